@@ -1,0 +1,62 @@
+#include "platform/engine/Component.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Reflection.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform* Component::transform() const { return object_ ? object_->transform() : nullptr; }
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && object_ && object_->activeInHierarchy() && !destroyPending_;
+}
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!object_ || destroyPending_ || !awoken_ || !object_->activeInHierarchy()) return;
+  if (enabled) {
+    onEnableSent_ = true;
+    OnEnable();
+    Engine::Current().QueueStart(this);
+  } else if (onEnableSent_) {
+    onEnableSent_ = false;
+    OnDisable();
+  }
+}
+
+Coroutine Component::StartCoroutine(Routine routine) {
+  return Engine::Current().StartCoroutine(this, std::move(routine));
+}
+
+void Component::StopCoroutine(Coroutine handle) { Engine::Current().StopCoroutine(handle.id); }
+
+void Component::StopAllCoroutines() { Engine::Current().StopCoroutines(this); }
+
+void Component::Invoke(std::string name, std::function<void()> fn, double seconds) {
+  Engine::Current().AddInvoke(this, std::move(name), std::move(fn), seconds, 0);
+}
+
+void Component::InvokeRepeating(std::string name, std::function<void()> fn, double seconds, double rate) {
+  Engine::Current().AddInvoke(this, std::move(name), std::move(fn), seconds, rate);
+}
+
+void Component::Invoke(const std::string& operation, double seconds) {
+  Ref<Component> self(this);
+  Invoke(
+      operation,
+      [self, operation] {
+        if (auto* target = self.get()) CallOperation(target, operation, {});
+      },
+      seconds);
+}
+
+void Component::CancelInvoke() { Engine::Current().CancelInvokes(this, {}, true); }
+
+void Component::CancelInvoke(std::string_view name) { Engine::Current().CancelInvokes(this, name, false); }
+
+bool Component::IsInvoking(std::string_view name) const { return Engine::Current().IsInvoking(this, name); }
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+// The engine runtime: owns every object, runs the frame loop, the clock,
+// sequences, delayed calls and scene loads. One engine is current at a time
+// (the game's, or a test's); game code reaches it through the static facades
+// (Time, Application, Input, GameObject::Create, Destroy ...).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Coroutine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+
+namespace engine {
+
+// A service driven by the frame loop (physics, the ad SDK's main-thread
+// executor, rendering). Hooks run in the order they were added.
+class FrameHook {
+ public:
+  virtual ~FrameHook() = default;
+  virtual void FixedStep(double /*step*/) {}  // after FixedUpdate: physics and its contacts
+  virtual void AfterUpdate() {}              // main-thread executors, per-frame services
+  virtual void Render() {}                   // after LateUpdate
+};
+
+struct EngineConfig {
+  double headlessFrameSeconds = 1.0 / 60.0;
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static Engine* TryCurrent();
+
+  // One frame of the configured step, or of the given unscaled length.
+  void Frame();
+  void Frame(double unscaledSeconds);
+  void SetFrameSeconds(double seconds) { config_.headlessFrameSeconds = seconds; }
+  double frameSeconds() const { return config_.headlessFrameSeconds; }
+
+  TimeState& time() { return time_; }
+  const TimeState& time() const { return time_; }
+  SceneManager& scenes() { return scenes_; }
+  ApplicationState& app() { return app_; }
+  InputState& input() { return input_; }
+
+  void AddHook(FrameHook* hook);
+  void RemoveHook(FrameHook* hook);
+
+  // Objects of the loaded scenes (and the kept ones), in creation order.
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  // Live components in creation order (destroyed ones excluded).
+  std::vector<Component*> LiveComponents() const;
+  void SendApplicationPause(bool paused);
+
+  // --- used by GameObject / Component ------------------------------------
+  GameObject* NewObject(std::string name, GameObject* parent);
+  void RegisterComponent(Component* component);
+  void RefreshHierarchy(GameObject* object);
+  void Wake(GameObject* root);
+  void QueueStart(Component* component);
+  void DestroyObject(GameObject* object);
+  void DestroyObjectLater(GameObject* object, double seconds);
+  void DestroyComponent(Component* component);
+  void DestroyImmediately(GameObject* object);
+  // Runs the deferred destruction now (scene unloads at the frame start).
+  void FlushDestruction() { DestroyPending(); }
+  // Copies the tree dormant, places it, then wakes it (unless a scene is being
+  // built, whose wake comes when the builder returns).
+  GameObject* Instantiate(const GameObject* original, GameObject* parent, const Pose* pose);
+
+  Coroutine StartCoroutine(Component* owner, Routine routine);
+  void StopCoroutine(uint64_t id);
+  void StopCoroutines(Component* owner);
+  void AddInvoke(Component* owner, std::string name, std::function<void()> fn, double delay,
+                 double repeat);
+  void CancelInvokes(Component* owner, std::string_view name, bool all);
+  bool IsInvoking(const Component* owner, std::string_view name) const;
+
+  int phase() const { return phase_; }
+  bool IsBuilding() const { return building_ > 0; }
+  void BeginBuild() { ++building_; }
+  void EndBuild() { --building_; }
+
+ private:
+  struct CoroutineSlot {
+    uint64_t id;
+    Component* owner;
+    Routine::Handle handle;
+    bool stopped = false;
+    bool running = false;
+  };
+  struct InvokeSlot {
+    Ref<Component> owner;
+    std::string name;
+    std::function<void()> fn;
+    double due;
+    double repeat;  // <= 0: once
+    uint64_t askedFrame;
+    bool cancelled = false;
+  };
+  struct DelayedDestroy {
+    Ref<GameObject> object;
+    double due;
+    uint64_t askedFrame;
+  };
+
+  void BeginFrame(double unscaledSeconds);
+  void FlushStarts();
+  void RunFixedSteps();
+  template <typename Fn>
+  void ForEachRunnable(Fn&& fn);
+  void ResumeCoroutines(bool endOfFrame);
+  bool WaitIsOver(const WaitState& wait, bool endOfFrame) const;
+  void ResumeSlot(size_t index);
+  void FinishSlot(CoroutineSlot& slot);
+  void RunInvokes();
+  void RunDelayedDestroys();
+  void DestroyPending();
+  void SetComponentActive(Component* component, bool active);
+  GameObject* CloneTree(const GameObject* original, GameObject* parent,
+                        std::unordered_map<const Identity*, Identity*>& copies);
+  void MergeRegistrations();
+  void ReleaseObject(GameObject* object);
+
+  EngineConfig config_;
+  TimeState time_;
+  ApplicationState app_;
+  InputState input_;
+  SceneManager scenes_;
+  std::vector<FrameHook*> hooks_;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;  // sorted by (ExecutionOrder, serial)
+  std::vector<Component*> registrations_;  // added while components_ was being walked
+  int walking_ = 0;
+  std::vector<Component*> startQueue_;
+  std::vector<GameObject*> destroyQueue_;
+  std::vector<Component*> componentDestroyQueue_;
+  std::vector<CoroutineSlot> coroutines_;
+  std::vector<InvokeSlot> invokes_;
+  std::vector<DelayedDestroy> delayedDestroys_;
+  uint64_t nextSerial_ = 1;
+  uint64_t nextCoroutineId_ = 1;
+  int building_ = 0;
+  int phase_ = 0;
+  bool componentsDirty_ = false;
+  Engine* previous_ = nullptr;
+};
+
+template <typename T>
+T* FindObjectOfType() {
+  for (auto* component : Engine::Current().LiveComponents())
+    if (auto* typed = dynamic_cast<T*>(component); typed && component->gameObject()->activeInHierarchy())
+      return typed;
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "platform/engine/Input.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+
+namespace engine {
+
+void InputState::BeginFrame() {
+  down.clear();
+  up.clear();
+  // Touches that ended last frame are gone; the rest are now stationary.
+  std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
+  for (auto& touch : touches) touch.phase = TouchPhase::Stationary;
+  for (const auto& event : pending) {
+    const int key = static_cast<int>(event.key);
+    switch (event.kind) {
+      case Event::KeyDown:
+        if (held.insert(key).second) down.insert(key);
+        break;
+      case Event::KeyUp:
+        if (held.erase(key)) up.insert(key);
+        break;
+      case Event::TouchDown:
+        touches.push_back(Touch{event.fingerId, event.position, TouchPhase::Began});
+        mousePosition = event.position;
+        break;
+      case Event::TouchUp:
+        for (auto& touch : touches)
+          if (touch.fingerId == event.fingerId) touch.phase = TouchPhase::Ended;
+        break;
+      case Event::MouseMove:
+        mousePosition = event.position;
+        break;
+    }
+  }
+  pending.clear();
+  // A tap lifts one frame after it went down.
+  for (int finger : touchesEnding) pending.push_back(Event{Event::TouchUp, KeyCode::None, {}, finger});
+  touchesEnding.clear();
+}
+
+namespace Input {
+
+namespace {
+InputState& State() { return Engine::Current().input(); }
+bool Has(const std::unordered_set<int>& set, KeyCode key) { return set.count(static_cast<int>(key)) > 0; }
+}  // namespace
+
+bool GetKey(KeyCode key) { return Has(State().held, key); }
+bool GetKeyDown(KeyCode key) { return Has(State().down, key); }
+bool GetKeyUp(KeyCode key) { return Has(State().up, key); }
+bool anyKey() { return !State().held.empty() || !State().touches.empty(); }
+bool anyKeyDown() {
+  const auto& s = State();
+  if (!s.down.empty()) return true;
+  return std::any_of(s.touches.begin(), s.touches.end(), [](const Touch& t) { return t.phase == TouchPhase::Began; });
+}
+bool GetMouseButton(int button) { return GetKey(static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button)); }
+bool GetMouseButtonDown(int button) {
+  return GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button));
+}
+Vector2 mousePosition() { return State().mousePosition; }
+int touchCount() { return static_cast<int>(State().touches.size()); }
+Touch GetTouch(int index) {
+  const auto& touches = State().touches;
+  if (index < 0 || index >= static_cast<int>(touches.size())) return {};
+  return touches[static_cast<size_t>(index)];
+}
+
+void PostKeyDown(KeyCode key) { State().Post({InputState::Event::KeyDown, key, {}, 0}); }
+void PostKeyUp(KeyCode key) { State().Post({InputState::Event::KeyUp, key, {}, 0}); }
+void PostTap(Vector2 position) {
+  auto& s = State();
+  const int finger = static_cast<int>(s.touches.size() + s.pending.size());
+  s.Post({InputState::Event::TouchDown, KeyCode::None, position, finger});
+  s.touchesEnding.push_back(finger);
+}
+
+}  // namespace Input
+}  // namespace engine

@@ -1,0 +1,67 @@
+// Keys, mouse and touches. Events posted between frames take effect at the
+// start of the next frame; "down" lasts exactly that frame.
+#pragma once
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+enum class KeyCode {
+  None, Space, Return, Escape, Backspace, Tab,
+  UpArrow, DownArrow, LeftArrow, RightArrow,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+  LeftShift, RightShift, LeftControl, RightControl, F1, F2, F3, F4,
+  Mouse0, Mouse1, Mouse2,
+};
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vector2 position{0, 0};
+  TouchPhase phase = TouchPhase::Began;
+};
+
+struct InputState {
+  std::unordered_set<int> held, down, up;
+  std::vector<Touch> touches;
+  Vector2 mousePosition{0, 0};
+  // Posted since the last frame, applied at the next frame start.
+  struct Event {
+    enum Kind { KeyDown, KeyUp, TouchDown, TouchUp, MouseMove } kind;
+    KeyCode key = KeyCode::None;
+    Vector2 position{0, 0};
+    int fingerId = 0;
+  };
+  std::vector<Event> pending;
+  std::vector<int> touchesEnding;  // fingers whose Ended phase was shown last frame
+
+  void BeginFrame();
+  void Post(const Event& event) { pending.push_back(event); }
+};
+
+namespace Input {
+bool GetKey(KeyCode key);
+bool GetKeyDown(KeyCode key);
+bool GetKeyUp(KeyCode key);
+bool anyKey();
+bool anyKeyDown();
+bool GetMouseButton(int button);
+bool GetMouseButtonDown(int button);
+Vector2 mousePosition();
+int touchCount();
+Touch GetTouch(int index);
+
+// Feeding input (desktop backend, scenario runner).
+void PostKeyDown(KeyCode key);
+void PostKeyUp(KeyCode key);
+// A tap: the finger goes down next frame and lifts the frame after.
+void PostTap(Vector2 position);
+}  // namespace Input
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "platform/engine/Log.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+namespace engine {
+
+Logger& Logger::Instance() {
+  static Logger logger;
+  return logger;
+}
+
+void Logger::AddSink(std::shared_ptr<LogSink> sink) {
+  std::lock_guard lock(mutex_);
+  sinks_.push_back(std::move(sink));
+}
+
+void Logger::RemoveSink(const std::shared_ptr<LogSink>& sink) {
+  std::lock_guard lock(mutex_);
+  std::erase(sinks_, sink);
+}
+
+void Logger::ClearSinks() {
+  std::lock_guard lock(mutex_);
+  sinks_.clear();
+}
+
+void Logger::Write(LogLevel level, LogChannel channel, std::string_view text) {
+  std::lock_guard lock(mutex_);
+  const LogRecord record{level, channel, text};
+  for (const auto& sink : sinks_) sink->Write(record);
+}
+
+namespace {
+const char* LevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "?";
+}
+}  // namespace
+
+void StderrSink::Write(const LogRecord& record) {
+  if (record.level < minLevel_) return;
+  std::fprintf(stderr, "[%s] %.*s\n", LevelName(record.level), static_cast<int>(record.text.size()),
+               record.text.data());
+}
+
+FileSink::FileSink(const std::string& path) : file_(std::fopen(path.c_str(), "a")) {}
+
+FileSink::~FileSink() {
+  if (file_) std::fclose(file_);
+}
+
+void FileSink::Write(const LogRecord& record) {
+  if (!file_) return;
+  const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm tm{};
+  gmtime_r(&now, &tm);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &tm);
+  std::fprintf(file_, "%s [%s] %.*s\n", stamp, LevelName(record.level),
+               static_cast<int>(record.text.size()), record.text.data());
+  std::fflush(file_);
+}
+
+void CaptureSink::Write(const LogRecord& record) {
+  std::lock_guard lock(mutex_);
+  lines_.emplace_back(record.text);
+}
+
+std::vector<std::string> CaptureSink::Lines() const {
+  std::lock_guard lock(mutex_);
+  return lines_;
+}
+
+void CaptureSink::Clear() {
+  std::lock_guard lock(mutex_);
+  lines_.clear();
+}
+
+int CaptureSink::CountContaining(std::string_view text) const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const std::string& line) {
+    return line.find(text) != std::string::npos;
+  }));
+}
+
+int CaptureSink::CountExactly(std::string_view text) const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(std::count(lines_.begin(), lines_.end(), text));
+}
+
+namespace Debug {
+void Log(std::string_view text) { Logger::Instance().Write(LogLevel::Info, LogChannel::Engine, text); }
+void LogWarning(std::string_view text) {
+  Logger::Instance().Write(LogLevel::Warning, LogChannel::Engine, text);
+}
+void LogError(std::string_view text) {
+  Logger::Instance().Write(LogLevel::Error, LogChannel::Engine, text);
+}
+}  // namespace Debug
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+// The logger: one stream of lines with sinks (stderr, a file in the data
+// directory, a capture sink for tests). Two channels share it: the engine log
+// (always written) and the ads subsystem's diagnostic log, whose writer decides
+// on its own whether to write at all.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+enum class LogChannel { Engine, Diagnostic };
+
+struct LogRecord {
+  LogLevel level;
+  LogChannel channel;
+  std::string_view text;  // valid only during Write
+};
+
+class LogSink {
+ public:
+  virtual ~LogSink() = default;
+  virtual void Write(const LogRecord& record) = 0;
+};
+
+// Thread-safe: the ad SDK's threads may log too.
+class Logger {
+ public:
+  static Logger& Instance();
+
+  void AddSink(std::shared_ptr<LogSink> sink);
+  void RemoveSink(const std::shared_ptr<LogSink>& sink);
+  void ClearSinks();
+  void Write(LogLevel level, LogChannel channel, std::string_view text);
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::shared_ptr<LogSink>> sinks_;
+};
+
+// Writes "[level] text" to stderr; quiet below minLevel.
+class StderrSink : public LogSink {
+ public:
+  explicit StderrSink(LogLevel minLevel = LogLevel::Info) : minLevel_(minLevel) {}
+  void Write(const LogRecord& record) override;
+
+ private:
+  LogLevel minLevel_;
+};
+
+// Appends time-stamped lines to a file; the file is opened once.
+class FileSink : public LogSink {
+ public:
+  explicit FileSink(const std::string& path);
+  ~FileSink() override;
+  void Write(const LogRecord& record) override;
+  bool IsOpen() const { return file_ != nullptr; }
+
+ private:
+  std::FILE* file_ = nullptr;
+};
+
+// Keeps the bare text of every line, for tests and the scenario runner.
+class CaptureSink : public LogSink {
+ public:
+  void Write(const LogRecord& record) override;
+  std::vector<std::string> Lines() const;
+  void Clear();
+  int CountContaining(std::string_view text) const;
+  int CountExactly(std::string_view text) const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::string> lines_;
+};
+
+// The engine log, as game code writes it.
+namespace Debug {
+void Log(std::string_view text);
+void LogWarning(std::string_view text);
+void LogError(std::string_view text);
+}  // namespace Debug
+
+}  // namespace engine

@@ -1,0 +1,261 @@
+#include "platform/engine/Settings.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <sstream>
+#include <toml++/toml.h>
+
+#include "platform/engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+const char* TypeName(const SettingValue& value) {
+  static constexpr const char* kNames[] = {"a boolean", "an integer", "a float", "a string"};
+  return kNames[value.index()];
+}
+
+const char* TypeName(toml::node_type type) {
+  switch (type) {
+    case toml::node_type::table: return "a table";
+    case toml::node_type::array: return "an array";
+    case toml::node_type::string: return "a string";
+    case toml::node_type::integer: return "an integer";
+    case toml::node_type::floating_point: return "a float";
+    case toml::node_type::boolean: return "a boolean";
+    case toml::node_type::date: return "a date";
+    case toml::node_type::time: return "a time";
+    case toml::node_type::date_time: return "a date-time";
+    case toml::node_type::none: break;
+  }
+  return "nothing";
+}
+
+bool HasEmptyPart(std::string_view key) {
+  return key.empty() || key.front() == '.' || key.back() == '.' ||
+         key.find("..") != std::string_view::npos;
+}
+
+bool StartsWithTable(std::string_view key, std::string_view table) {
+  return key.size() > table.size() && key.starts_with(table) && key[table.size()] == '.';
+}
+
+// A TOML key cannot hold a value and a table at once, so "a" and "a.b" cannot
+// both be settings.
+bool ClashesWithDeclared(std::string_view key, const auto& entries) {
+  for (const auto& [declared, entry] : entries) {
+    if (StartsWithTable(key, declared) || StartsWithTable(declared, key)) return true;
+  }
+  return false;
+}
+
+// The value a node gives a setting of the current value's type, or why it
+// cannot give one.
+struct Conversion {
+  std::optional<SettingValue> value;
+  std::string problem;
+};
+
+Conversion ConvertInteger(const toml::node& node) {
+  const int64_t number = node.as_integer()->get();
+  if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+    return {std::nullopt, "takes a 32-bit integer, " + std::to_string(number) + " is out of range"};
+  }
+  return {SettingValue{static_cast<int>(number)}, {}};
+}
+
+Conversion Convert(const toml::node& node, const SettingValue& current) {
+  const auto convert = [&node]<class T>(const T&) -> std::optional<Conversion> {
+    if constexpr (std::is_same_v<T, int>) {
+      if (node.is_integer()) return ConvertInteger(node);
+    } else if constexpr (std::is_same_v<T, double>) {
+      // `limit = 100` is what anyone would write for a float setting.
+      if (node.is_number()) return Conversion{SettingValue{*node.value<double>()}, {}};
+    } else if (auto exact = node.value_exact<T>()) {
+      return Conversion{SettingValue{std::move(*exact)}, {}};
+    }
+    return std::nullopt;
+  };
+  if (auto converted = std::visit(convert, current)) return std::move(*converted);
+  return {std::nullopt, std::string("takes ") + TypeName(current) + ", not " + TypeName(node.type())};
+}
+
+// One line of the load report; kept with its line number so that the report
+// reads in file order (tables iterate in key order).
+struct Problem {
+  toml::source_index line;
+  std::string text;
+};
+
+Problem At(std::string_view source, const toml::key& name, std::string_view what) {
+  const auto line = name.source().begin.line;
+  return {line, std::string(source) + ":" + std::to_string(line) + ": " + std::string(what)};
+}
+
+std::string JoinKey(std::string_view table, std::string_view key) {
+  return table.empty() ? std::string(key) : std::string(table) + "." + std::string(key);
+}
+
+// Walks one parsed table into the entries; problems are collected so that they
+// are logged after the lock is released.
+template <class Entries>
+void ApplyTable(const toml::table& table, std::string_view tablePath, std::string_view source,
+                Entries& entries, std::vector<Problem>& problems) {
+  for (const auto& [name, node] : table) {
+    const std::string key = JoinKey(tablePath, name.str());
+    const auto found = entries.find(key);
+    if (found == entries.end()) {
+      if (const auto* subtable = node.as_table()) {
+        ApplyTable(*subtable, key, source, entries, problems);
+      } else {
+        problems.push_back(At(source, name, "unknown setting \"" + key + "\", ignored"));
+      }
+      continue;
+    }
+    Conversion converted = Convert(node, found->second.value);
+    if (converted.value) {
+      found->second.value = std::move(*converted.value);
+    } else {
+      problems.push_back(At(source, name, "setting \"" + key + "\" " + converted.problem + "; value kept"));
+    }
+  }
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return std::nullopt;
+  return text;
+}
+
+void LogInFileOrder(std::vector<Problem> problems) {
+  std::stable_sort(problems.begin(), problems.end(),
+                   [](const Problem& a, const Problem& b) { return a.line < b.line; });
+  for (const auto& problem : problems) Debug::LogWarning(problem.text);
+}
+
+}  // namespace
+
+Settings& Settings::Instance() {
+  static Settings settings;
+  return settings;
+}
+
+void Settings::DeclareValue(std::string_view key, SettingValue defaultValue, std::string_view help) {
+  std::string problem;
+  {
+    std::lock_guard lock(mutex_);
+    const auto found = entries_.find(key);
+    if (found != entries_.end()) {
+      if (found->second.defaultValue == defaultValue) return;
+      problem = "Settings: \"" + std::string(key) +
+                "\" declared again with another type or default; the first declaration stands";
+    } else if (HasEmptyPart(key)) {
+      problem = "Settings: \"" + std::string(key) + "\" is not a usable key; use names joined by dots";
+    } else if (ClashesWithDeclared(key, entries_)) {
+      problem = "Settings: \"" + std::string(key) +
+                "\" would be both a value and a table of the settings file; rename one of them";
+    } else {
+      entries_.emplace(std::string(key), Entry{defaultValue, defaultValue, std::string(help)});
+      return;
+    }
+  }
+  Debug::LogError(problem);
+}
+
+SettingValue Settings::ReadValue(std::string_view key, SettingValue fallback) const {
+  std::string problem;
+  {
+    std::lock_guard lock(mutex_);
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) {
+      problem = "Settings: \"" + std::string(key) + "\" is read but not declared; declare it first";
+    } else if (found->second.value.index() != fallback.index()) {
+      problem = "Settings: \"" + std::string(key) + "\" holds " + TypeName(found->second.value) +
+                ", not " + TypeName(fallback);
+    } else {
+      return found->second.value;
+    }
+  }
+  Debug::LogError(problem);
+  return fallback;
+}
+
+void Settings::WriteValue(std::string_view key, SettingValue value) {
+  std::string problem;
+  {
+    std::lock_guard lock(mutex_);
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) {
+      problem = "Settings: \"" + std::string(key) + "\" is set but not declared; declare it first";
+    } else if (found->second.value.index() != value.index()) {
+      problem = "Settings: \"" + std::string(key) + "\" holds " + TypeName(found->second.value) +
+                ", not " + TypeName(value);
+    } else {
+      found->second.value = std::move(value);
+      return;
+    }
+  }
+  Debug::LogError(problem);
+}
+
+bool Settings::IsDeclared(std::string_view key) const {
+  std::lock_guard lock(mutex_);
+  return entries_.contains(key);
+}
+
+std::vector<SettingInfo> Settings::Declared() const {
+  std::lock_guard lock(mutex_);
+  std::vector<SettingInfo> infos;
+  infos.reserve(entries_.size());
+  for (const auto& [key, entry] : entries_) {
+    infos.push_back({key, entry.defaultValue, entry.value, entry.help});
+  }
+  return infos;
+}
+
+SettingsLoad Settings::LoadFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return SettingsLoad::Missing;
+  const std::optional<std::string> text = ReadWholeFile(path);
+  if (!text) {
+    Debug::LogError(path.string() + ": the settings file cannot be read; none of its settings applied");
+    return SettingsLoad::Rejected;
+  }
+  return LoadText(*text, path.string());
+}
+
+SettingsLoad Settings::LoadText(std::string_view text, std::string_view sourceName) {
+  toml::table table;
+  try {
+    table = toml::parse(text, sourceName);
+  } catch (const toml::parse_error& failure) {
+    const auto& where = failure.source().begin;
+    std::ostringstream line;
+    line << sourceName << ':' << where.line << ':' << where.column << ": not a valid settings file ("
+         << failure.description() << "); none of its settings applied";
+    Debug::LogError(line.str());
+    return SettingsLoad::Rejected;
+  }
+  std::vector<Problem> problems;
+  {
+    std::lock_guard lock(mutex_);
+    ApplyTable(table, "", sourceName, entries_, problems);
+  }
+  LogInFileOrder(std::move(problems));
+  return SettingsLoad::Applied;
+}
+
+void Settings::ResetToDefaults() {
+  std::lock_guard lock(mutex_);
+  for (auto& [key, entry] : entries_) entry.value = entry.defaultValue;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "platform/prefs/MemoryPrefStore.h"
+
+namespace engine {
+
+int MemoryPrefStore::GetInt(std::string_view key, int defaultValue) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return defaultValue;
+  const int* value = std::get_if<int>(&found->second);
+  return value ? *value : defaultValue;
+}
+
+void MemoryPrefStore::SetInt(std::string_view key, int value) { Put(key, value); }
+
+std::string MemoryPrefStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return std::string(defaultValue);
+  const std::string* value = std::get_if<std::string>(&found->second);
+  return value ? *value : std::string(defaultValue);
+}
+
+void MemoryPrefStore::SetString(std::string_view key, std::string_view value) {
+  Put(key, std::string(value));
+}
+
+bool MemoryPrefStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void MemoryPrefStore::DeleteKey(std::string_view key) {
+  const auto found = values_.find(key);
+  if (found != values_.end()) values_.erase(found);
+}
+
+void MemoryPrefStore::DeleteAll() { values_.clear(); }
+
+void MemoryPrefStore::Put(std::string_view key, Value value) {
+  const auto found = values_.find(key);
+  if (found != values_.end()) {
+    found->second = std::move(value);
+  } else {
+    values_.emplace(std::string(key), std::move(value));
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+// A sprite or flat colour on the canvas; a filled image shows only the
+// fillAmount fraction of itself (progress bars, timers).
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+class Image : public Component {
+ public:
+  enum class Type { Simple, Sliced, Tiled, Filled };
+  enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+
+  Color color{};        // alpha included
+  std::string sprite;   // sprite asset name; empty draws a flat colour
+  Type type = Type::Simple;
+  FillMethod fillMethod = FillMethod::Radial360;
+
+  float fillAmount() const { return fillAmount_; }
+  // Clamped to 0..1; a NaN (a 0/0 progress) is ignored.
+  void SetFillAmount(float amount);
+
+ private:
+  float fillAmount_ = 1;
+};
+
+}  // namespace engine
