@@ -235,6 +235,14 @@ void Engine::Wake(GameObject* root) {
   RefreshHierarchy(root);
 }
 
+void Engine::WakeDormantRoots() {
+  std::vector<GameObject*> roots;
+  for (const auto& object : objects_)
+    if (object->dormant_ && !object->parent_) roots.push_back(object.get());
+  for (auto* root : roots)
+    if (!root->released_) Wake(root);
+}
+
 void Engine::QueueStart(Component* component) {
   if (component->started_ || component->startQueued_) return;
   component->startQueued_ = true;

@@ -70,6 +70,8 @@ class Engine {
   void RegisterComponent(Component* component);
   void RefreshHierarchy(GameObject* object);
   void Wake(GameObject* root);
+  // Wakes, in creation order, every tree built while no wake was due.
+  void WakeDormantRoots();
   void QueueStart(Component* component);
   void DestroyObject(GameObject* object);
   void DestroyObjectLater(GameObject* object, double seconds);

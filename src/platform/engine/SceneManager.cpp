@@ -124,10 +124,8 @@ void SceneManager::Activate(const std::string& name, LoadSceneMode mode) {
   engine_.EndBuild();
   buildingHandle_ = 0;
 
-  std::vector<GameObject*> roots;
-  for (const auto& object : engine_.objects())
-    if (object->sceneHandle() == handle && !object->parent()) roots.push_back(object.get());
-  for (auto* root : roots) engine_.Wake(root);
+  // Kept objects made by the builder wake with the scene too.
+  engine_.WakeDormantRoots();
 
   const Scene loaded = scenes_.back();
   const auto handlers = loadedHandlers_;  // a handler may add or remove handlers
