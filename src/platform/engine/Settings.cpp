@@ -120,7 +120,8 @@ void ApplyTable(const toml::table& table, std::string_view tablePath, std::strin
     if (converted.value) {
       found->second.value = std::move(*converted.value);
     } else {
-      problems.push_back(At(source, name, "setting \"" + key + "\" " + converted.problem + "; value kept"));
+      const std::string what = "setting \"" + key + "\" " + converted.problem + "; value kept";
+      problems.push_back(At(source, name, what));
     }
   }
 }
@@ -139,6 +140,23 @@ void LogInFileOrder(std::vector<Problem> problems) {
   std::stable_sort(problems.begin(), problems.end(),
                    [](const Problem& a, const Problem& b) { return a.line < b.line; });
   for (const auto& problem : problems) Debug::LogWarning(problem.text);
+}
+
+// Why key cannot be used as a value of the wanted type ("read", "set"), or
+// nothing when it can.
+template <class Entries>
+std::string MisuseOf(const Entries& entries, std::string_view key, const SettingValue& wanted,
+                     std::string_view use) {
+  const auto found = entries.find(key);
+  if (found == entries.end()) {
+    return "Settings: \"" + std::string(key) + "\" is " + std::string(use) +
+           " but not declared; declare it first";
+  }
+  if (found->second.value.index() != wanted.index()) {
+    return "Settings: \"" + std::string(key) + "\" holds " + TypeName(found->second.value) +
+           ", not " + TypeName(wanted);
+  }
+  return {};
 }
 
 }  // namespace
@@ -174,15 +192,8 @@ SettingValue Settings::ReadValue(std::string_view key, SettingValue fallback) co
   std::string problem;
   {
     std::lock_guard lock(mutex_);
-    const auto found = entries_.find(key);
-    if (found == entries_.end()) {
-      problem = "Settings: \"" + std::string(key) + "\" is read but not declared; declare it first";
-    } else if (found->second.value.index() != fallback.index()) {
-      problem = "Settings: \"" + std::string(key) + "\" holds " + TypeName(found->second.value) +
-                ", not " + TypeName(fallback);
-    } else {
-      return found->second.value;
-    }
+    problem = MisuseOf(entries_, key, fallback, "read");
+    if (problem.empty()) return entries_.find(key)->second.value;
   }
   Debug::LogError(problem);
   return fallback;
@@ -192,14 +203,9 @@ void Settings::WriteValue(std::string_view key, SettingValue value) {
   std::string problem;
   {
     std::lock_guard lock(mutex_);
-    const auto found = entries_.find(key);
-    if (found == entries_.end()) {
-      problem = "Settings: \"" + std::string(key) + "\" is set but not declared; declare it first";
-    } else if (found->second.value.index() != value.index()) {
-      problem = "Settings: \"" + std::string(key) + "\" holds " + TypeName(found->second.value) +
-                ", not " + TypeName(value);
-    } else {
-      found->second.value = std::move(value);
+    problem = MisuseOf(entries_, key, value, "set");
+    if (problem.empty()) {
+      entries_.find(key)->second.value = std::move(value);
       return;
     }
   }

@@ -1,5 +1,3 @@
-#include "platform/engine/Settings.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +5,7 @@
 #include <memory>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Settings.h"
 
 namespace engine {
 namespace {
@@ -69,7 +68,8 @@ struct LoadCase {
 const std::vector<LoadCase> kLoadCases = {
     {"empty file keeps defaults", "", SettingsLoad::Applied, {}, {}},
     {"tables override defaults",
-     "title = \"pizza\"\n[links]\npackage_name = \"com.crust\"\n[ads]\ntest_mode = true\nretries = 7\n"
+     "title = \"pizza\"\n[links]\npackage_name = \"com.crust\"\n[ads]\ntest_mode = true\nretries = "
+     "7\n"
      "[timer]\nfirst = 95.5\n",
      SettingsLoad::Applied,
      {"com.crust", true, 7, 95.5, "pizza"},
@@ -79,31 +79,48 @@ const std::vector<LoadCase> kLoadCases = {
      SettingsLoad::Applied,
      {"com.crust", true, -2, 120.0, "crust"},
      {}},
-    {"float setting takes an integer", "[timer]\nfirst = 100\n", SettingsLoad::Applied,
-     {"", false, 3, 100.0, "crust"}, {}},
+    {"float setting takes an integer",
+     "[timer]\nfirst = 100\n",
+     SettingsLoad::Applied,
+     {"", false, 3, 100.0, "crust"},
+     {}},
     {"unknown keys are reported, the rest applied",
-     "[links]\npakage_name = \"typo\"\npackage_name = \"com.crust\"\n[audio]\nvolume = 3\nmute = true\n",
+     "[links]\npakage_name = \"typo\"\npackage_name = \"com.crust\"\n[audio]\nvolume = 3\nmute = "
+     "true\n",
      SettingsLoad::Applied,
      {"com.crust", false, 3, 120.0, "crust"},
      {{2, "links.pakage_name"}, {5, "audio.volume"}, {6, "audio.mute"}}},
     {"wrong types keep the default",
-     "[ads]\ntest_mode = \"yes\"\nretries = 2.5\n[timer]\nfirst = \"soon\"\n[links]\npackage_name = 12\n"
+     "[ads]\ntest_mode = \"yes\"\nretries = 2.5\n[timer]\nfirst = \"soon\"\n[links]\npackage_name "
+     "= 12\n"
      "[title]\ntext = \"a table\"\n",
      SettingsLoad::Applied,
      {},
-     {{2, "ads.test_mode"}, {3, "ads.retries"}, {5, "timer.first"}, {7, "links.package_name"},
+     {{2, "ads.test_mode"},
+      {3, "ads.retries"},
+      {5, "timer.first"},
+      {7, "links.package_name"},
       {8, "title"}}},
-    {"integer out of 32-bit range is reported", "[ads]\nretries = 4294967296\ntest_mode = true\n",
+    {"integer out of 32-bit range is reported",
+     "[ads]\nretries = 4294967296\ntest_mode = true\n",
      SettingsLoad::Applied,
      {"", true, 3, 120.0, "crust"},
      {{2, "ads.retries"}}},
-    {"array for a scalar is reported", "title = [\"a\", \"b\"]\n", SettingsLoad::Applied, {},
+    {"array for a scalar is reported",
+     "title = [\"a\", \"b\"]\n",
+     SettingsLoad::Applied,
+     {},
      {{1, "title"}}},
     {"broken file applies nothing",
-     "[links]\npackage_name = \"com.crust\"\n[ads]\nretries = = 3\n", SettingsLoad::Rejected, {},
+     "[links]\npackage_name = \"com.crust\"\n[ads]\nretries = = 3\n",
+     SettingsLoad::Rejected,
+     {},
      {{4, ""}}},
-    {"duplicate key is a broken file", "title = \"a\"\n[ads]\nretries = 1\nretries = 2\n",
-     SettingsLoad::Rejected, {}, {{4, ""}}},
+    {"duplicate key is a broken file",
+     "title = \"a\"\n[ads]\nretries = 1\nretries = 2\n",
+     SettingsLoad::Rejected,
+     {},
+     {{4, ""}}},
 };
 
 TEST_F(SettingsTest, LoadFileAppliesWhatIsValidAndReportsTheRest) {

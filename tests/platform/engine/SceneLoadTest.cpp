@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "Probe.h"
+
+using namespace engine;
+using testing_support::Journal;
+using testing_support::Probe;
+
+namespace {
+
+class SceneLoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine.scenes().asyncLoadSeconds = 0.5;
+    for (const char* name : {"Menu", "Level", "Overlay"})
+      engine.scenes().Register(name, [this, name] {
+        GameObject::Create(std::string(name) + "Root")->AddComponent<Probe>(name, &journal);
+      });
+    engine.scenes().LoadScene("Menu");
+    engine.Frame();
+    journal.Take();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine.Frame();
+  }
+  Journal journal;
+  Engine engine;
+};
+
+TEST_F(SceneLoadTest, AsyncLoadRisesToPointNineAndWaitsForActivation) {
+  auto op = engine.scenes().LoadSceneAsync("Level");
+  ASSERT_TRUE(op);
+  op->allowSceneActivation = false;
+  EXPECT_FLOAT_EQ(op->progress(), 0.0f);
+  Frames(15);  // a quarter second of the half-second load
+  EXPECT_NEAR(op->progress(), 0.45f, 1e-4);
+  Frames(60);
+  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+  EXPECT_FALSE(op->isDone());
+  EXPECT_EQ(engine.scenes().GetActiveScene().name, "Menu");
+
+  op->allowSceneActivation = true;
+  engine.Frame();
+  EXPECT_TRUE(op->isDone());
+  EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+  EXPECT_EQ(engine.scenes().GetActiveScene().name, "Level");
+  EXPECT_EQ(journal.Take(), "Menu.OnDisable Menu.OnDestroy Level.Awake Level.OnEnable Level.Pause(false) Level.Start");
+}
+
+TEST_F(SceneLoadTest, AHeldLoadHoldsBackLaterSceneOperations) {
+  auto held = engine.scenes().LoadSceneAsync("Level");
+  held->allowSceneActivation = false;
+  engine.scenes().LoadScene("Overlay");
+  Frames(120);
+  EXPECT_EQ(engine.scenes().GetActiveScene().name, "Menu");
+  held->allowSceneActivation = true;
+  engine.Frame();
+  EXPECT_EQ(engine.scenes().GetActiveScene().name, "Overlay") << "both ran in order in one frame start";
+  EXPECT_EQ(FindObject("LevelRoot"), nullptr);
+}
+
+TEST_F(SceneLoadTest, AdditiveLoadKeepsTheLoadedScenesAndTheActiveOne) {
+  auto op = engine.scenes().LoadSceneAsync("Overlay", LoadSceneMode::Additive);
+  Frames(31);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_EQ(engine.scenes().sceneCount(), 2);
+  EXPECT_EQ(engine.scenes().GetActiveScene().name, "Menu");
+  EXPECT_NE(FindObject("MenuRoot"), nullptr);
+  EXPECT_NE(FindObject("OverlayRoot"), nullptr);
+
+  engine.scenes().UnloadSceneAsync("Overlay");
+  Frames(31);
+  EXPECT_EQ(engine.scenes().sceneCount(), 1);
+  EXPECT_EQ(FindObject("OverlayRoot"), nullptr);
+}
+
+TEST_F(SceneLoadTest, SceneLoadedEventNamesTheSceneAndMode) {
+  std::vector<std::string> seen;
+  const int token = engine.scenes().AddSceneLoaded(
+      [&](const Scene& s, LoadSceneMode mode) { seen.push_back(s.name + (mode == LoadSceneMode::Single ? "/single" : "/additive")); });
+  engine.scenes().LoadScene("Level");
+  engine.scenes().LoadScene("Overlay", LoadSceneMode::Additive);
+  engine.Frame();
+  engine.scenes().RemoveSceneLoaded(token);
+  engine.scenes().LoadScene("Menu");
+  engine.Frame();
+  EXPECT_EQ(seen, (std::vector<std::string>{"Level/single", "Overlay/additive"}));
+}
+
+}  // namespace
