@@ -57,6 +57,7 @@ void OpenURL(std::string_view url) {
 
 void Quit() { State().quitRequested = true; }
 bool quitRequested() { return State().quitRequested; }
+NetworkReachability internetReachability() { return State().reachability; }
 const std::string& identifier() { return State().identifier; }
 const std::string& version() { return State().version; }
 }  // namespace Application

@@ -16,7 +16,11 @@ inline constexpr int NeverSleep = -1;
 inline constexpr int SystemSetting = -2;
 }  // namespace SleepTimeout
 
+// What the platform reports of the network.
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
 struct ApplicationState {
+  NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   bool paused = false;
   bool quitRequested = false;
   int sleepTimeout = SleepTimeout::SystemSetting;
@@ -38,6 +42,7 @@ bool isPaused();
 void OpenURL(std::string_view url);
 void Quit();
 bool quitRequested();
+NetworkReachability internetReachability();
 const std::string& identifier();
 const std::string& version();
 }  // namespace Application

@@ -13,7 +13,7 @@ namespace engine {
 
 class GameObject;
 class Transform;
-class Collision;
+struct Collision;
 class Collider;
 
 class Component : public Identity {

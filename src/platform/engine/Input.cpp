@@ -38,6 +38,8 @@ void InputState::BeginFrame() {
   // A tap lifts one frame after it went down.
   for (int finger : touchesEnding) pending.push_back(Event{Event::TouchUp, KeyCode::None, {}, finger});
   touchesEnding.clear();
+  for (KeyCode key : keysReleasing) pending.push_back(Event{Event::KeyUp, key, {}, 0});
+  keysReleasing.clear();
 }
 
 namespace Input {
@@ -70,6 +72,11 @@ Touch GetTouch(int index) {
 
 void PostKeyDown(KeyCode key) { State().Post({InputState::Event::KeyDown, key, {}, 0}); }
 void PostKeyUp(KeyCode key) { State().Post({InputState::Event::KeyUp, key, {}, 0}); }
+void PostKeyPress(KeyCode key) {
+  PostKeyDown(key);
+  State().keysReleasing.push_back(key);
+}
+
 void PostTap(Vector2 position) {
   auto& s = State();
   const int finger = static_cast<int>(s.touches.size() + s.pending.size());

@@ -39,7 +39,8 @@ struct InputState {
     int fingerId = 0;
   };
   std::vector<Event> pending;
-  std::vector<int> touchesEnding;  // fingers whose Ended phase was shown last frame
+  std::vector<int> touchesEnding;  // taps to lift at the next frame start
+  std::vector<KeyCode> keysReleasing;  // presses to release at the next frame start
 
   void BeginFrame();
   void Post(const Event& event) { pending.push_back(event); }
@@ -62,6 +63,8 @@ void PostKeyDown(KeyCode key);
 void PostKeyUp(KeyCode key);
 // A tap: the finger goes down next frame and lifts the frame after.
 void PostTap(Vector2 position);
+// A key press: down next frame, released the frame after.
+void PostKeyPress(KeyCode key);
 }  // namespace Input
 
 }  // namespace engine

@@ -1,0 +1,63 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+
+#include "app/GameApp.h"
+#include "app/ScenarioRunner.h"
+#include "scenes/SceneCatalog.h"
+
+namespace app {
+
+void DescribeOptions(CLI::App& cli, CommandLine& options) {
+  cli.add_flag("--headless", options.headless, "run without a window, on the virtual clock");
+  cli.add_option("--script", options.scripts, "play scenario files (with --headless)")->check(CLI::ExistingFile);
+  cli.add_flag("--autoplay", options.autoplay, "let a bot play a mission and print what happens");
+  cli.add_option("--data-dir", options.dataDir, "where saved progress, logs and settings.toml live");
+  cli.add_option("--settings", options.settingsFile, "the settings file to read");
+  cli.add_option("--seconds", options.seconds, "game seconds a plain headless run plays");
+  cli.add_flag("-v,--verbose", options.verbose, "print the game's log while scenarios play");
+}
+
+namespace {
+int RunScenarios(const CommandLine& options, std::ostream& out) {
+  ScenarioOptions scenario;
+  scenario.dataDir = options.dataDir;
+  scenario.settingsFile = options.settingsFile;
+  scenario.echoLog = options.verbose;
+  ScenarioRunner runner(out, scenario);
+  return runner.Run(options.scripts);
+}
+
+// Without a renderer the game plays headless for a while and says so.
+int RunHeadless(const CommandLine& options, std::ostream& out) {
+  AppOptions appOptions;
+  appOptions.dataDir = options.dataDir;
+  appOptions.settingsFile = options.settingsFile;
+  appOptions.stderrLevel = engine::LogLevel::Warning;
+  GameApp game(appOptions);
+  game.Boot(scenes::kStartupScene);
+  auto& engine = game.engine();
+  while (engine.time().unscaledTime < options.seconds && !engine::Application::quitRequested()) engine.Frame();
+  out << "crust-courier: played " << engine.time().frameCount << " frames (" << engine.time().unscaledTime
+      << " s) headless from scene '" << scenes::kStartupScene << "'; active scene: '"
+      << engine.scenes().GetActiveScene().name << "'; saved progress in " << game.dataDir().string() << "\n";
+  return 0;
+}
+
+bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+}  // namespace
+
+int RunGame(const CommandLine& options, std::ostream& out) {
+  if (!options.scripts.empty()) return RunScenarios(options, out);
+  if (options.autoplay) {
+    out << "crust-courier: the autoplay bot is not built yet; running headless instead\n";
+    return RunHeadless(options, out);
+  }
+  if (!options.headless && HasDisplay())
+    out << "crust-courier: the desktop window is not built yet; running headless instead\n";
+  return RunHeadless(options, out);
+}
+
+}  // namespace app

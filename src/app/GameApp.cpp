@@ -1,0 +1,59 @@
+#include "app/GameApp.h"
+
+#include "platform/engine/Settings.h"
+#include "platform/prefs/DataDirectory.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/SqlitePrefStore.h"
+#include "scenes/ClassWideState.h"
+#include "scenes/SceneCatalog.h"
+
+namespace app {
+
+GameApp::GameApp(const AppOptions& options)
+    : dataDir_(engine::ResolveDataDirectory(options.dataDir)),
+      capture_(std::make_shared<engine::CaptureSink>()) {
+  auto& logger = engine::Logger::Instance();
+  logger.AddSink(capture_);
+  fileSink_ = std::make_shared<engine::FileSink>((dataDir_ / "crust-courier.log").string());
+  logger.AddSink(fileSink_);
+  if (options.logToStderr) {
+    stderrSink_ = std::make_shared<engine::StderrSink>(options.stderrLevel);
+    logger.AddSink(stderrSink_);
+  }
+
+  scenes::BindGameTypes();
+  LoadSettings(options);
+  scenes::ResetClassWideState();
+
+  prefs_ = engine::SqlitePrefStore::Open(dataDir_ / "prefs.sqlite3");
+  engine::PlayerPrefs::Use(prefs_.get());
+
+  engine_ = std::make_unique<engine::Engine>();
+  scenes::RegisterGameScenes(engine_->scenes());
+}
+
+GameApp::~GameApp() {
+  engine_.reset();  // components may still write prefs and log while they go
+  engine::PlayerPrefs::Use(nullptr);
+  prefs_.reset();
+  auto& logger = engine::Logger::Instance();
+  logger.RemoveSink(capture_);
+  logger.RemoveSink(fileSink_);
+  if (stderrSink_) logger.RemoveSink(stderrSink_);
+}
+
+void GameApp::LoadSettings(const AppOptions& options) {
+  auto& settings = engine::Settings::Instance();
+  scenes::DeclareClassSettings();
+  settings.ResetToDefaults();
+  settings.LoadFile(options.settingsFile.value_or(dataDir_ / "settings.toml"));
+}
+
+void GameApp::Boot(std::string_view scene) {
+  booted_ = true;
+  scenes::CreatePersistentObjects();
+  if (!scene.empty()) engine_->scenes().LoadScene(scene);
+  engine_->Frame();
+}
+
+}  // namespace app

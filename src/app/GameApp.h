@@ -1,0 +1,53 @@
+// One run of the app: the engine, saved progress in the data directory, the
+// settings file, the logger's sinks, and the game's scenes. The desktop game,
+// the headless autoplay and every scenario file each get a fresh one.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/prefs/PrefStore.h"
+
+namespace app {
+
+struct AppOptions {
+  std::optional<std::filesystem::path> dataDir;       // --data-dir; default: the XDG data folder
+  std::optional<std::filesystem::path> settingsFile;  // --settings; default: settings.toml in dataDir
+  bool logToStderr = true;
+  engine::LogLevel stderrLevel = engine::LogLevel::Info;
+};
+
+class GameApp {
+ public:
+  explicit GameApp(const AppOptions& options);
+  ~GameApp();
+  GameApp(const GameApp&) = delete;
+  GameApp& operator=(const GameApp&) = delete;
+
+  engine::Engine& engine() { return *engine_; }
+  engine::CaptureSink& capture() { return *capture_; }
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+  bool booted() const { return booted_; }
+
+  // Creates the persistent start-up objects, loads the scene (none when
+  // empty) and runs one frame.
+  void Boot(std::string_view scene);
+
+ private:
+  void LoadSettings(const AppOptions& options);
+
+  std::filesystem::path dataDir_;
+  std::shared_ptr<engine::CaptureSink> capture_;
+  std::shared_ptr<engine::LogSink> fileSink_;
+  std::shared_ptr<engine::LogSink> stderrSink_;
+  std::unique_ptr<engine::PrefStore> prefs_;
+  std::unique_ptr<engine::Engine> engine_;
+  bool booted_ = false;
+};
+
+}  // namespace app

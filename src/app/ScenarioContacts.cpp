@@ -1,0 +1,139 @@
+#include "app/ScenarioContacts.h"
+
+#include "platform/engine/Registry.h"
+#include "platform/engine/Value.h"
+#include "platform/physics/ContactDispatch.h"
+
+namespace app {
+
+using engine::Collider;
+using engine::ContactPhase;
+using engine::Failure;
+using engine::Result;
+
+namespace {
+bool Matches(const engine::GameObject& object, const std::string& who, const engine::ClassInfo* type) {
+  if (object.CompareTag(who)) return true;
+  if (!type) return false;
+  for (auto* component : object.AllComponents())
+    if (type->IsInstance(component)) return true;
+  return false;
+}
+
+Collider* ColliderOf(const engine::GameObject& object, bool trigger) {
+  for (auto* collider : object.GetComponents<Collider>())
+    if (collider->isTrigger == trigger) return collider;
+  return nullptr;
+}
+
+// Sends the trigger-stay of one pair at every physics step, and counts steps.
+class StayHook : public engine::FrameHook {
+ public:
+  StayHook(Collider* volume, Collider* player) : volume_(volume), player_(player) {}
+  void FixedStep(double) override {
+    ++steps;
+    if (volume_ && player_ && volume_->gameObject()->activeInHierarchy())
+      engine::ContactDispatch::Trigger(ContactPhase::Stay, *volume_, *player_);
+  }
+  int steps = 0;
+
+ private:
+  engine::Ref<Collider> volume_;
+  engine::Ref<Collider> player_;
+};
+}  // namespace
+
+Result<Collider*> ContactDriver::PlayerCollider() const {
+  for (const auto& object : engine_.objects()) {
+    if (!object->activeInHierarchy() || object->IsDestroyed() || !object->CompareTag("Player")) continue;
+    if (auto* solid = ColliderOf(*object, false)) return solid;
+    if (auto* any = object->GetComponent<Collider>()) return any;
+    return Failure{"the player's bike '" + object->name() + "' has no collider"};
+  }
+  return Failure{"there is no active object tagged \"Player\""};
+}
+
+Collider* ContactDriver::FindVolume(const std::string& who, bool trigger) const {
+  const engine::ClassInfo* type = engine::Registry::Instance().FindClass(who);
+  for (const auto& object : engine_.objects()) {
+    if (!object->activeInHierarchy() || object->IsDestroyed() || !Matches(*object, who, type)) continue;
+    if (auto* collider = ColliderOf(*object, trigger)) return collider;
+  }
+  return nullptr;
+}
+
+Result<void> ContactDriver::Run(const std::vector<Token>& args) {
+  if (args.size() < 2) return Failure{"usage: contact WHO solid | enter | stay [N] | exit"};
+  const std::string& who = args[0].text;
+  const std::string& kind = args[1].text;
+  auto player = PlayerCollider();
+  if (!player) return Failure{player.error()};
+
+  if (kind == "solid" && args.size() == 2) return Solid(who, *player.value());
+
+  const bool known = kind == "enter" || kind == "exit" || (kind == "stay" && args.size() <= 3);
+  if (!known || (kind != "stay" && args.size() != 2))
+    return Failure{"usage: contact WHO solid | enter | stay [N] | exit"};
+
+  Collider* volume = nullptr;
+  if (kind != "enter")
+    if (auto it = entered_.find(who); it != entered_.end() && it->second) volume = it->second.get();
+  if (!volume) volume = FindVolume(who, true);
+  if (!volume) {
+    if (kind == "stay") return {};  // the volume went away: the stay is over
+    return Failure{"no active trigger volume '" + who + "' (by tag or component type)"};
+  }
+
+  if (kind == "enter") {
+    entered_[who] = volume;
+    engine::ContactDispatch::Trigger(ContactPhase::Enter, *volume, *player.value());
+    return {};
+  }
+  if (kind == "exit") {
+    entered_.erase(who);
+    engine::ContactDispatch::Trigger(ContactPhase::Exit, *volume, *player.value());
+    return {};
+  }
+  int steps = 1;
+  if (args.size() == 3) {
+    auto n = engine::ParseInteger(args[2].text);
+    if (!n || *n < 1) return Failure{"stay takes a number of physics steps >= 1, not '" + args[2].text + "'"};
+    steps = static_cast<int>(*n);
+  }
+  return Stay(*volume, *player.value(), steps);
+}
+
+Result<void> ContactDriver::Solid(const std::string& who, Collider& player) {
+  Collider* other = FindVolume(who, false);
+  if (!other) {
+    // Nothing of that kind in the scene: a stand-in takes the hit.
+    auto* object = engine::GameObject::Create(who);
+    object->SetTag(who);
+    other = object->AddComponent<Collider>();
+  }
+  engine::Ref<Collider> otherRef(other), playerRef(&player);
+  engine::ContactDispatch::Solid(ContactPhase::Enter, player, *other);
+  if (engine_.time().timeScale <= 0) return Failure{"no physics step runs at time scale 0"};
+  RunUntilPhysicsSteps(1, nullptr, nullptr);
+  if (otherRef && playerRef) engine::ContactDispatch::Solid(ContactPhase::Exit, player, *other);
+  return {};
+}
+
+Result<void> ContactDriver::Stay(Collider& volume, Collider& player, int steps) {
+  if (engine_.time().timeScale <= 0) return Failure{"no physics step runs at time scale 0"};
+  RunUntilPhysicsSteps(steps, &volume, &player);
+  return {};
+}
+
+void ContactDriver::RunUntilPhysicsSteps(int steps, Collider* volume, Collider* player) {
+  StayHook hook(volume, player);
+  engine::Ref<Collider> volumeRef(volume);
+  engine_.AddHook(&hook);
+  while (hook.steps < steps) {
+    if (volume && (!volumeRef || !volumeRef->gameObject()->activeInHierarchy())) break;
+    engine_.Frame();
+  }
+  engine_.RemoveHook(&hook);
+}
+
+}  // namespace app

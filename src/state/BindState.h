@@ -1,0 +1,6 @@
+// Reflection bindings of the saved-state classes.
+#pragma once
+
+namespace state {
+void BindStateTypes();
+}
