@@ -11,7 +11,6 @@ class Slider : public Component {
   // Fired with the new value, only when the value really changes (a write of
   // the current value, or one clamped back to it, is silent).
   UiEvent<float> onValueChanged;
-  bool interactable = true;
 
   float value() const { return value_; }
   void SetValue(float value) { Apply(value, true); }
