@@ -1,0 +1,35 @@
+# The two commands: `make run` plays the game, `make test` builds and runs
+# every test. `make bench` runs the benchmarks.
+PRESET_TEST ?= debug
+JOBS ?= $(shell nproc)
+
+.PHONY: run test bench deps build-release build-test asan tsan clean
+
+deps:
+	@./scripts/install-deps.sh
+
+build-release: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+run: build-release
+	./build/release/crust-courier $(ARGS)
+
+build-test: deps
+	@cmake --preset $(PRESET_TEST) >/dev/null
+	@cmake --build --preset $(PRESET_TEST) -j $(JOBS)
+
+test: build-test
+	ctest --preset $(PRESET_TEST) -j $(JOBS)
+
+asan:
+	@$(MAKE) --no-print-directory test PRESET_TEST=asan
+
+tsan:
+	@$(MAKE) --no-print-directory test PRESET_TEST=tsan
+
+bench: build-release
+	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/ScenarioLexer.h"
+#include "app/ScenarioRunner.h"
+#include "app/TempDirectory.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Reflection.h"
+#include "platform/physics/Collider.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiObjects.h"
+
+namespace {
+
+using app::LexScenarioLine;
+
+// The fixture scene's one component: a counter the scenarios poke at.
+class FixtureCounter : public engine::Component {
+ public:
+  int count = 0;
+  float speed = 0.5f;
+  std::string label = "ready";
+  int triggers = 0;
+  int collisions = 0;
+  static int created;
+
+  void Awake() override { ++created; }
+  void Add(int amount) { count += amount; }
+  int Doubled() const { return count * 2; }
+  void OnTriggerEnter(engine::Collider&) override { ++triggers; }
+  void OnTriggerStay(engine::Collider&) override { ++triggers; }
+  void OnCollisionEnter(const engine::Collision&) override { ++collisions; }
+};
+int FixtureCounter::created = 0;
+
+void BindFixture() {
+  engine::Registry::Instance().Class<FixtureCounter>("FixtureCounter", [](auto& b) {
+    b.Field("count", &FixtureCounter::count);
+    b.Field("speed", &FixtureCounter::speed);
+    b.Field("label", &FixtureCounter::label);
+    b.Field("triggers", &FixtureCounter::triggers);
+    b.Field("collisions", &FixtureCounter::collisions);
+    b.Op("Add", &FixtureCounter::Add);
+    b.Op("Doubled", &FixtureCounter::Doubled);
+    b.StaticField("created", &FixtureCounter::created);
+  });
+}
+
+void BuildFixtureScene() {
+  auto* counterObject = engine::GameObject::Create("Counter");
+  auto* counter = counterObject->AddComponent<FixtureCounter>();
+  auto* canvas = engine::CreateUiObject("Canvas");
+  auto* button = engine::CreateUiObject("Plus", canvas)->AddComponent<engine::Button>();
+  button->onClick.AddBinding(counter, "Add", {"5"});
+  auto* locked = engine::CreateUiObject("Locked", canvas)->AddComponent<engine::Button>();
+  locked->interactable = false;
+  auto* player = engine::GameObject::Create("Bike");
+  player->SetTag("Player");
+  player->AddComponent<engine::Collider>();
+  auto* volume = engine::GameObject::Create("Stop");
+  volume->SetTag("ReachPoint");
+  volume->AddComponent<engine::Collider>()->isTrigger = true;
+  volume->AddComponent<FixtureCounter>();
+}
+
+struct RunOutcome {
+  int exitCode;
+  std::string output;
+};
+
+RunOutcome Play(const std::string& script) {
+  BindFixture();
+  FixtureCounter::created = 0;
+  app::TempDirectory dir("crust-runner-test");
+  const auto file = dir.path() / "case.play";
+  std::ofstream(file) << script;
+  std::ostringstream out;
+  app::ScenarioOptions options;
+  options.extraScenes = [](engine::SceneManager& scenes) { scenes.Register("Fixture", BuildFixtureScene); };
+  app::ScenarioRunner runner(out, options);
+  const int code = runner.Run({file});
+  // Report lines name the file; drop the temporary folder from them.
+  std::string text = out.str();
+  for (size_t at; (at = text.find(file.string())) != std::string::npos;) text.replace(at, file.string().size(), "case.play");
+  return {code, text};
+}
+
+TEST(ScenarioRunnerTest, PassingScenarioDrivesTheFixtureScene) {
+  const auto outcome = Play(R"(# set-up before boot works on class-wide state and saved progress
+set pref Total_Coins 999
+expect pref Total_Coins == 999
+boot Fixture
+expect scene == "Fixture"
+expect FixtureCounter.created == 2
+click /Canvas/Plus
+click /Canvas/Plus
+expect FixtureCounter.count == 10
+call FixtureCounter.Add 3
+expect FixtureCounter.Doubled() == 26
+expect FixtureCounter#2.count == 0
+set FixtureCounter.speed 0.1
+expect FixtureCounter.speed == 0.1
+expect FixtureCounter.label.length == 5
+expect FixtureCounter.label != "busy"
+contact ReachPoint enter
+contact ReachPoint stay 3
+expect FixtureCounter#2.triggers == 4
+contact Wall solid
+expect FixtureCounter.collisions == 0
+step 0.5
+frame 2
+expect realtime >= 1.0
+wait 1.5
+expect realtime >= 2.5
+expect FixtureCounter.parent == none
+expect FixtureCounter.name == "Counter"
+)");
+  EXPECT_EQ(outcome.output, "15 passed, 0 failed\n");
+  EXPECT_EQ(outcome.exitCode, 0);
+}
+
+TEST(ScenarioRunnerTest, FailedExpectationsAreReportedAndTheRunFails) {
+  const auto outcome = Play(R"(boot Fixture
+expect FixtureCounter.count == 1
+expect FixtureCounter.label == "busy"
+expect FixtureCounter.count == 0
+)");
+  EXPECT_EQ(outcome.output,
+            "case.play:2: expected FixtureCounter.count == 1, got 0\n"
+            "case.play:3: expected FixtureCounter.label == \"busy\", got \"ready\"\n"
+            "1 passed, 2 failed\n");
+  EXPECT_EQ(outcome.exitCode, 1);
+}
+
+TEST(ScenarioRunnerTest, ACommandThatCannotRunEndsTheFileAsOneFailure) {
+  struct Case {
+    const char* line;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"jump 3", "unknown command 'jump'"},
+      {"expect Nobody.count == 1", "unknown type 'Nobody'"},
+      {"click /Canvas/Missing", "no object at '/Canvas/Missing'"},
+      {"click /Canvas/Locked", "the button '/Canvas/Locked' is not interactable"},
+      {"call FixtureCounter.Add \"lots\"", ""},
+      {"frame -1", "frame count must be a whole number >= 0, not '-1'"},
+      {"expect FixtureCounter.nothing == 1", ""},
+      {"contact Nowhere enter", "no active trigger volume 'Nowhere' (by tag or component type)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto outcome = Play(std::string("boot Fixture\n") + c.line + "\nexpect FixtureCounter.count == 0\n");
+    const std::string prefix = "case.play:2: error: ";
+    ASSERT_EQ(outcome.output.rfind(prefix, 0), 0u) << outcome.output;
+    if (*c.reason) {
+      EXPECT_EQ(outcome.output, prefix + c.reason + "\n0 passed, 1 failed\n");
+    }
+    EXPECT_NE(outcome.output.find("0 passed, 1 failed"), std::string::npos) << "the file ends at the error";
+    EXPECT_EQ(outcome.exitCode, 1);
+  }
+}
+
+TEST(ScenarioRunnerTest, EachFileIsAFreshAppRun) {
+  BindFixture();
+  app::TempDirectory dir("crust-runner-fresh");
+  std::ofstream(dir.path() / "one.play") << "set pref Total_Coins 5\nset GameConstants.currentMode 4\n";
+  std::ofstream(dir.path() / "two.play") << "expect pref Total_Coins == 0\nexpect GameConstants.currentMode == 1\n";
+  std::ostringstream out;
+  app::ScenarioRunner runner(out, {});
+  EXPECT_EQ(runner.Run({dir.path() / "one.play", dir.path() / "two.play"}), 0);
+  EXPECT_EQ(out.str(), "2 passed, 0 failed\n");
+}
+
+struct LexCase {
+  const char* line;
+  std::vector<std::string> tokens;
+};
+
+TEST(ScenarioLexerTest, TokensQuotesAndComments) {
+  const LexCase cases[] = {
+      {"expect pref Total_XP == 60", {"expect", "pref", "Total_XP", "==", "60"}},
+      {"  frame   3  # three frames", {"frame", "3"}},
+      {"# only a comment", {}},
+      {R"(expect line "Sorry Insufficient Coins" == 1)", {"expect", "line", "Sorry Insufficient Coins", "==", "1"}},
+      {R"(set pref-string K "say \"hi\" \\ # not a comment")", {"set", "pref-string", "K", R"(say "hi" \ # not a comment)"}},
+      {"expect GamePlayScript#2.timeVal > 0", {"expect", "GamePlayScript#2.timeVal", ">", "0"}},
+  };
+  for (const auto& c : cases) {
+    const auto lexed = LexScenarioLine(c.line);
+    ASSERT_FALSE(lexed.error) << c.line;
+    std::vector<std::string> texts;
+    for (const auto& t : lexed.tokens) texts.push_back(t.text);
+    EXPECT_EQ(texts, c.tokens) << c.line;
+  }
+  EXPECT_TRUE(LexScenarioLine(R"(expect x == "open)").error);
+}
+
+}  // namespace
