@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/GameApp.h"
+#include "app/TempDirectory.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "state/GameConstants.h"
+#include "state/PrefKeys.h"
+
+namespace {
+
+app::AppOptions QuietIn(const std::filesystem::path& dir) {
+  app::AppOptions options;
+  options.dataDir = dir;
+  options.logToStderr = false;
+  return options;
+}
+
+TEST(GameAppTest, SavedProgressSurvivesARestartButClassWideStateDoesNot) {
+  app::TempDirectory dir("crust-app-restart");
+  {
+    app::GameApp first(QuietIn(dir.path()));
+    engine::PlayerPrefs::SetInt(PrefKeys::kTotalCoins, 1500);
+    engine::PlayerPrefs::SetString(PrefKeys::kCanshowCustomPopup, "YES");
+    GameConstants::currentMode = 4;
+  }
+  app::GameApp second(QuietIn(dir.path()));
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::kTotalCoins, 0), 1500);
+  EXPECT_EQ(engine::PlayerPrefs::GetString(PrefKeys::kCanshowCustomPopup), "YES");
+  EXPECT_EQ(GameConstants::currentMode, 1);
+}
+
+TEST(GameAppTest, AGarbageDatabaseStartsTheGameFromDefaults) {
+  app::TempDirectory dir("crust-app-garbage");
+  std::ofstream(dir.path() / "prefs.sqlite3", std::ios::binary) << std::string(4096, '\x5a') << "not a database";
+  app::GameApp game(QuietIn(dir.path()));
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey(PrefKeys::kTotalCoins));
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::kSelectedCar, PrefKeys::kDefaultSelectedCar), 1);
+  EXPECT_EQ(game.capture().CountContaining("prefs.sqlite3.damaged-"), 1);
+  engine::PlayerPrefs::SetInt(PrefKeys::kTotalCoins, 10);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::kTotalCoins, 0), 10);
+  game.Boot("");
+  EXPECT_EQ(game.engine().time().frameCount, 1u);
+}
+
+TEST(GameAppTest, SettingsFileOverridesTheLinks) {
+  app::TempDirectory dir("crust-app-settings");
+  std::ofstream(dir.path() / "settings.toml") << "[links]\npackage_name = \"com.example.courier\"\nbogus = 1\n";
+  app::GameApp game(QuietIn(dir.path()));
+  EXPECT_EQ(GameConstants::_RateUs, "https://play.google.com/store/apps/details?id=com.example.courier");
+  EXPECT_EQ(game.capture().CountContaining("links.bogus"), 1);
+}
+
+}  // namespace
