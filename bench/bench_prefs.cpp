@@ -57,7 +57,9 @@ class WholeFileRewriteStore final : public engine::PrefStore {
     }
     return std::get<std::string>(found->second);
   }
-  void SetString(std::string_view key, std::string_view value) override { Put(key, std::string(value)); }
+  void SetString(std::string_view key, std::string_view value) override {
+    Put(key, std::string(value));
+  }
   bool HasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
   void DeleteKey(std::string_view key) override {
     if (const auto found = values_.find(key); found != values_.end()) values_.erase(found);
@@ -83,10 +85,11 @@ class WholeFileRewriteStore final : public engine::PrefStore {
     std::string xml = "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n";
     for (const auto& [key, value] : values_) {
       if (const int* number = std::get_if<int>(&value)) {
-        xml += "    <int name=\"" + XmlEscaped(key) + "\" value=\"" + std::to_string(*number) + "\" />\n";
+        xml += "    <int name=\"" + XmlEscaped(key) + "\" value=\"" + std::to_string(*number) +
+               "\" />\n";
       } else {
-        xml += "    <string name=\"" + XmlEscaped(key) + "\">" + XmlEscaped(std::get<std::string>(value)) +
-               "</string>\n";
+        xml += "    <string name=\"" + XmlEscaped(key) + "\">" +
+               XmlEscaped(std::get<std::string>(value)) + "</string>\n";
       }
     }
     return xml + "</map>\n";
@@ -166,8 +169,20 @@ void DurableWrite(benchmark::State& state,
 void BM_SqlitePrefStore(benchmark::State& state) { DurableWrite(state, OpenSqlite); }
 void BM_WholeFileRewrite(benchmark::State& state) { DurableWrite(state, OpenRewrite); }
 
-BENCHMARK(BM_SqlitePrefStore)->ArgName("keys")->Arg(10)->Arg(100)->Arg(1000)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WholeFileRewrite)->ArgName("keys")->Arg(10)->Arg(100)->Arg(1000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SqlitePrefStore)
+    ->ArgName("keys")
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeFileRewrite)
+    ->ArgName("keys")
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // Prints the usual table, then keeps each benchmark's time per write (the
 // median when repetitions are asked for) so the two stores can be set side
@@ -180,7 +195,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       if (run.error_occurred || !(median || run.run_type == Run::RT_Iteration)) continue;
       const auto keys = static_cast<int>(run.counters.at("keys").value);
-      const double micros = run.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      const double micros =
+          run.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
       microsPerWrite_[run.run_name.function_name][keys] = micros;
     }
   }
@@ -190,7 +206,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const auto rewrite = microsPerWrite_.find("BM_WholeFileRewrite");
     if (sqlite == microsPerWrite_.end() || rewrite == microsPerWrite_.end()) return;
     std::printf("\nDurable write, real time per write (files in %s)\n", BenchRoot().c_str());
-    std::printf("%6s %16s %20s %18s\n", "keys", "SqlitePrefStore", "whole-file rewrite", "rewrite / SQLite");
+    std::printf("%6s %16s %20s %18s\n", "keys", "SqlitePrefStore", "whole-file rewrite",
+                "rewrite / SQLite");
     for (const auto& [keys, sqliteMicros] : sqlite->second) {
       const auto other = rewrite->second.find(keys);
       if (other == rewrite->second.end()) continue;

@@ -29,10 +29,12 @@ GameApp::GameApp(const AppOptions& options)
   engine::PlayerPrefs::Use(prefs_.get());
 
   engine_ = std::make_unique<engine::Engine>();
+  pointer_ = std::make_unique<engine::PointerRouter>(*engine_);
   scenes::RegisterGameScenes(engine_->scenes());
 }
 
 GameApp::~GameApp() {
+  pointer_.reset();
   engine_.reset();  // components may still write prefs and log while they go
   engine::PlayerPrefs::Use(nullptr);
   prefs_.reset();

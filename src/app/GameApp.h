@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/ui/PointerRouter.h"
 
 namespace app {
 
@@ -47,6 +48,7 @@ class GameApp {
   std::shared_ptr<engine::LogSink> stderrSink_;
   std::unique_ptr<engine::PrefStore> prefs_;
   std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::PointerRouter> pointer_;
   bool booted_ = false;
 };
 

@@ -1,4 +1,5 @@
 #include "platform/engine/Reflection.h"
+#include "platform/ui/BindUi.h"
 #include "scenes/SceneCatalog.h"
 #include "state/BindState.h"
 
@@ -6,6 +7,7 @@ namespace scenes {
 
 void BindGameTypes() {
   engine::BindEngineTypes();
+  engine::BindUiTypes();
   state::BindStateTypes();
 }
 

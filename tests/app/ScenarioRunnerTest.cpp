@@ -10,6 +10,8 @@
 #include "platform/engine/Reflection.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
 
 namespace {
@@ -52,6 +54,8 @@ void BuildFixtureScene() {
   auto* counterObject = engine::GameObject::Create("Counter");
   auto* counter = counterObject->AddComponent<FixtureCounter>();
   auto* canvas = engine::CreateUiObject("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  engine::CreateUiObject("Label", canvas)->AddComponent<engine::Text>()->text = "Hello";
   auto* button = engine::CreateUiObject("Plus", canvas)->AddComponent<engine::Button>();
   button->onClick.AddBinding(counter, "Add", {"5"});
   auto* locked = engine::CreateUiObject("Locked", canvas)->AddComponent<engine::Button>();
@@ -115,9 +119,15 @@ expect realtime >= 1.0
 wait 1.5
 expect realtime >= 2.5
 expect FixtureCounter.parent == none
+expect Text.text == "Hello"
+expect Text.parent.name == "Canvas"
+input touch 960 540
+expect FixtureCounter.count == 13
+frame
+expect FixtureCounter.count == 18
 expect FixtureCounter.name == "Counter"
 )");
-  EXPECT_EQ(outcome.output, "15 passed, 0 failed\n");
+  EXPECT_EQ(outcome.output, "19 passed, 0 failed\n");
   EXPECT_EQ(outcome.exitCode, 0);
 }
 

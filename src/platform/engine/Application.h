@@ -26,6 +26,9 @@ struct ApplicationState {
   int sleepTimeout = SleepTimeout::SystemSetting;
   ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
   int qualityLevel = 5;
+  // Window size in pixels; headless it is the UI's reference resolution.
+  int screenWidth = 1920;
+  int screenHeight = 1080;
   std::vector<std::string> qualityNames{"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
   std::string identifier = "com.crustcourier.game";
   std::string version = "0.1.0";

@@ -16,6 +16,12 @@ std::string_view EnumInfo::NameOf(int64_t value) const {
   return {};
 }
 
+std::string EnumInfo::MemberList() const {
+  std::string list;
+  for (const auto& [name, value] : members_) list += (list.empty() ? "" : ", ") + name;
+  return list;
+}
+
 Result<int64_t> EnumInfo::Parse(std::string_view text) const {
   std::string_view member = text;
   if (member.size() > name_.size() + 1 && member.starts_with(name_) && member[name_.size()] == '.')

@@ -30,6 +30,8 @@ class EnumInfo {
   // The first member with this value; "" when none has it.
   std::string_view NameOf(int64_t value) const;
   bool HasValue(int64_t value) const { return !NameOf(value).empty(); }
+  // "Free, Mission, Driving"
+  std::string MemberList() const;
   // "Member", "EnumName.Member", or the number of a member.
   Result<int64_t> Parse(std::string_view text) const;
 

@@ -1,5 +1,6 @@
 // Keys, mouse and touches. Events posted between frames take effect at the
-// start of the next frame; "down" lasts exactly that frame.
+// start of the next frame; "down" lasts exactly that frame. Positions are
+// screen pixels with the origin at the bottom-left, y up.
 #pragma once
 
 #include <string>

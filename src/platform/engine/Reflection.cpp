@@ -22,13 +22,13 @@ std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\"
 
 // Bound code may throw; the callers of reflection are promised text instead.
 template <typename Fn>
-auto Guarded(const std::string& what, Fn&& fn) -> decltype(fn()) {
+auto Guarded(Fn&& fn) -> decltype(fn()) {
   try {
     return fn();
   } catch (const std::exception& e) {
-    return Failure{what + " failed: " + e.what()};
+    return Failure{std::string("threw an exception: ") + e.what()};
   } catch (...) {
-    return Failure{what + " failed"};
+    return Failure{"threw an exception"};
   }
 }
 
@@ -119,14 +119,15 @@ std::optional<Value> IntrinsicMember(const Value& target, std::string_view name)
 }
 
 Result<Value> Read(const Found& found, std::string_view name) {
-  const std::string what = "reading " + found.owner->name() + "." + std::string(name);
-  return Guarded(what, [&]() -> Result<Value> { return found.member->get(found.self); });
+  auto read = Guarded([&]() -> Result<Value> { return found.member->get(found.self); });
+  if (!read) return Failure{found.owner->name() + "." + std::string(name) + " " + read.error()};
+  return read;
 }
 
 Result<void> Write(const Found& found, std::string_view name, const Value& value) {
   const std::string qualified = found.owner->name() + "." + std::string(name);
   if (!found.member->writable()) return Failure{qualified + " is read-only"};
-  auto written = Guarded("writing " + qualified, [&]() -> Result<void> { return found.member->set(found.self, value); });
+  auto written = Guarded([&]() -> Result<void> { return found.member->set(found.self, value); });
   if (!written) return Failure{qualified + " " + written.error()};
   return {};
 }
@@ -153,7 +154,7 @@ Result<Value> Call(const ClassInfo& info, Identity* self, std::string_view name,
   }
   if (staticOnly && !operation->isStatic)
     return Failure{qualified + " is not static; call it on a live " + info.name()};
-  auto result = Guarded("calling " + qualified, [&]() -> Result<Value> { return operation->call(self, args); });
+  auto result = Guarded([&]() -> Result<Value> { return operation->call(self, args); });
   if (!result) return Failure{qualified + ": " + result.error()};
   return result;
 }

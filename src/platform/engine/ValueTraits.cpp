@@ -102,23 +102,24 @@ Result<std::string> TextFrom(const Value& value) {
 
 Result<int64_t> EnumFrom(const Value& value, std::type_index type) {
   const EnumInfo* info = EnumTypeOf(type);
-  const std::string typeName = info ? info->name() : "enum";
   switch (value.kind()) {
     case Value::Kind::Enum:
       if (value.AsEnum().type == info) return value.AsInt();
       break;
     case Value::Kind::Int:
-      if (info && !info->HasValue(value.AsInt()))
-        return Failure{std::to_string(value.AsInt()) + " is not a value of " + typeName};
-      return value.AsInt();
-    case Value::Kind::String: {
-      if (info) return info->Parse(value.AsString());
-      if (auto integer = ParseInteger(value.AsString())) return *integer;
-      return Failure{"cannot read " + value.Describe() + ": its enum type is not registered"};
-    }
+      if (!info || info->HasValue(value.AsInt())) return value.AsInt();
+      break;
+    case Value::Kind::String:
+      if (info) {
+        if (auto member = info->Parse(value.AsString())) return member.value();
+      } else if (auto integer = ParseInteger(value.AsString())) {
+        return *integer;
+      }
+      break;
     default: break;
   }
-  return Mismatch(typeName, value);
+  if (!info) return Mismatch("enum", value);
+  return Failure{"expects a " + info->name() + " (" + info->MemberList() + "), got " + value.Describe()};
 }
 
 Result<Vector2> Vector2From(const Value& value) {

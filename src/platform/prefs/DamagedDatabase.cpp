@@ -57,7 +57,8 @@ std::optional<std::filesystem::path> SetAsideDamagedDatabase(const std::filesyst
     return std::nullopt;
   }
   for (const char* suffix : kSidecarSuffixes) {
-    if (!MoveSidecar(database.string() + suffix, aside.string() + suffix, error)) return std::nullopt;
+    if (!MoveSidecar(database.string() + suffix, aside.string() + suffix, error))
+      return std::nullopt;
   }
   return aside;
 }

@@ -46,11 +46,13 @@ std::filesystem::path DefaultDataDirectory() {
 
 }  // namespace
 
-std::filesystem::path ResolveDataDirectory(const std::optional<std::filesystem::path>& overrideDir) {
+std::filesystem::path ResolveDataDirectory(
+    const std::optional<std::filesystem::path>& overrideDir) {
   const std::filesystem::path dir = overrideDir ? *overrideDir : DefaultDataDirectory();
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  if (ec) Debug::LogError("Could not create the data directory " + dir.string() + ": " + ec.message());
+  if (ec)
+    Debug::LogError("Could not create the data directory " + dir.string() + ": " + ec.message());
   return dir;
 }
 

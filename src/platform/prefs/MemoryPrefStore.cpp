@@ -22,7 +22,9 @@ void MemoryPrefStore::SetString(std::string_view key, std::string_view value) {
   Put(key, std::string(value));
 }
 
-bool MemoryPrefStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool MemoryPrefStore::HasKey(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
 
 void MemoryPrefStore::DeleteKey(std::string_view key) {
   const auto found = values_.find(key);

@@ -121,8 +121,8 @@ OpenResult SqlitePrefDatabase::CheckIntegrity() const {
 
 bool SqlitePrefDatabase::HasPrefsTable() const {
   SqliteStatement find;
-  if (SqliteStatement::Prepare(db_.get(), "SELECT 1 FROM sqlite_master WHERE name = 'prefs'", find) !=
-      SQLITE_OK) {
+  if (SqliteStatement::Prepare(db_.get(), "SELECT 1 FROM sqlite_master WHERE name = 'prefs'",
+                               find) != SQLITE_OK) {
     return false;
   }
   return find.Step() == SQLITE_ROW;
@@ -205,14 +205,16 @@ bool SqlitePrefDatabase::Delete(std::string_view key) {
 bool SqlitePrefDatabase::DeleteAll() { return Commit(deleteAll_); }
 
 bool SqlitePrefDatabase::Checkpoint() {
-  return sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
-         SQLITE_OK;
+  return sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                   nullptr) == SQLITE_OK;
 }
 
 std::string SqlitePrefDatabase::LastError() const { return sqlite3_errmsg(db_.get()); }
 
 // Outside an explicit transaction SQLite commits each statement on its own,
 // which is exactly the one-write-one-transaction rule saved progress needs.
-bool SqlitePrefDatabase::Commit(SqliteStatement& statement) { return statement.Run() == SQLITE_DONE; }
+bool SqlitePrefDatabase::Commit(SqliteStatement& statement) {
+  return statement.Run() == SQLITE_DONE;
+}
 
 }  // namespace engine

@@ -76,12 +76,14 @@ bool SqlitePrefStore::HasKey(std::string_view key) const { return cache_.HasKey(
 
 void SqlitePrefStore::SetInt(std::string_view key, int value) {
   cache_.SetInt(key, value);
-  if (database_ && !database_->WriteInt(key, value)) ReportFailedWrite("save preference " + Quoted(key));
+  if (database_ && !database_->WriteInt(key, value))
+    ReportFailedWrite("save preference " + Quoted(key));
 }
 
 void SqlitePrefStore::SetString(std::string_view key, std::string_view value) {
   cache_.SetString(key, value);
-  if (database_ && !database_->WriteString(key, value)) ReportFailedWrite("save preference " + Quoted(key));
+  if (database_ && !database_->WriteString(key, value))
+    ReportFailedWrite("save preference " + Quoted(key));
 }
 
 void SqlitePrefStore::DeleteKey(std::string_view key) {

@@ -38,7 +38,8 @@ void SqliteStatement::BindInt(int index, std::int64_t value) {
 
 void SqliteStatement::BindText(int index, std::string_view text) {
   // SQLITE_TRANSIENT: the caller's buffer may be gone before the statement runs.
-  NoteBind(sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+  NoteBind(
+      sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
 void SqliteStatement::BindNull(int index) { NoteBind(sqlite3_bind_null(stmt_, index)); }
@@ -63,7 +64,9 @@ void SqliteStatement::Reset() {
 
 int SqliteStatement::ColumnType(int column) const { return sqlite3_column_type(stmt_, column); }
 
-std::int64_t SqliteStatement::ColumnInt(int column) const { return sqlite3_column_int64(stmt_, column); }
+std::int64_t SqliteStatement::ColumnInt(int column) const {
+  return sqlite3_column_int64(stmt_, column);
+}
 
 std::string SqliteStatement::ColumnText(int column) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));

@@ -1,5 +1,3 @@
-#include "platform/prefs/DataDirectory.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -9,6 +7,7 @@
 
 #include "ScopedLogCapture.h"
 #include "ScopedTempDir.h"
+#include "platform/prefs/DataDirectory.h"
 
 namespace {
 
@@ -86,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DataDirectoryCase{"OverrideWinsOverEverything", "custom/saves", "xdg", "custom/saves"},
         DataDirectoryCase{"XdgDataHomeWhenSet", std::nullopt, "xdg", "xdg/crust-courier"},
-        DataDirectoryCase{"HomeWhenXdgUnset", std::nullopt, std::nullopt, "home/.local/share/crust-courier"},
+        DataDirectoryCase{"HomeWhenXdgUnset", std::nullopt, std::nullopt,
+                          "home/.local/share/crust-courier"},
         DataDirectoryCase{"HomeWhenXdgEmpty", std::nullopt, "", "home/.local/share/crust-courier"},
         DataDirectoryCase{"HomeWhenXdgIsRelative", std::nullopt, "relative/xdg-data",
                           "home/.local/share/crust-courier"}),

@@ -1,9 +1,8 @@
-#include "platform/prefs/PlayerPrefs.h"
-
 #include <gtest/gtest.h>
 
 #include "ScopedTempDir.h"
 #include "platform/prefs/MemoryPrefStore.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePrefStore.h"
 
 namespace {
@@ -42,7 +41,8 @@ TEST_F(PlayerPrefsTest, NullInstallsAnEmptyBuiltInStore) {
   PlayerPrefs::SetInt("Total_Coins", 70);
   engine::MemoryPrefStore other;
   PlayerPrefs::Use(&other);
-  EXPECT_FALSE(PlayerPrefs::HasKey("Total_Coins")) << "the installed store is used, not the built-in one";
+  EXPECT_FALSE(PlayerPrefs::HasKey("Total_Coins"))
+      << "the installed store is used, not the built-in one";
 
   PlayerPrefs::Use(nullptr);
   EXPECT_NE(&PlayerPrefs::Store(), &other);

@@ -32,7 +32,8 @@ Read ExpectInt(std::string key, int defaultValue, int expected) {
   return {Read::Kind::Int, std::move(key), defaultValue, expected, {}, {}, false};
 }
 Read ExpectString(std::string key, std::string defaultValue, std::string expected) {
-  return {Read::Kind::String, std::move(key), 0, 0, std::move(defaultValue), std::move(expected), false};
+  return {Read::Kind::String,      std::move(key),      0,    0,
+          std::move(defaultValue), std::move(expected), false};
 }
 Read ExpectHas(std::string key, bool expected) {
   return {Read::Kind::Has, std::move(key), 0, 0, {}, {}, expected};
@@ -50,9 +51,10 @@ std::vector<ContractCase> ContractTable() {
   return {
       {"AbsentKeysGiveTheDefault",
        [](PrefStore& s) { s.SetInt("Total_XP", 60); },
-       {ExpectInt("Total_Coins", 0, 0), ExpectInt("GraphicVal", 3, 3), ExpectInt("Selected_Car", 1, 1),
-        ExpectString("CanshowCustomPopup", "", ""), ExpectString("Game1Url", "none", "none"),
-        ExpectHas("Total_Coins", false), ExpectHas("Total_XP", true)}},
+       {ExpectInt("Total_Coins", 0, 0), ExpectInt("GraphicVal", 3, 3),
+        ExpectInt("Selected_Car", 1, 1), ExpectString("CanshowCustomPopup", "", ""),
+        ExpectString("Game1Url", "none", "none"), ExpectHas("Total_Coins", false),
+        ExpectHas("Total_XP", true)}},
       {"IntAndStringAreSeparateKinds",
        [](PrefStore& s) {
          s.SetInt("Total_Coins", 1500);
@@ -90,8 +92,8 @@ std::vector<ContractCase> ContractTable() {
          s.SetInt("Total_XP", -50);
          s.SetInt("SoundVal", 0);
        },
-       {ExpectInt("lowest", 0, INT_MIN), ExpectInt("highest", 0, INT_MAX), ExpectInt("Total_XP", 0, -50),
-        ExpectInt("SoundVal", 1, 0)}},
+       {ExpectInt("lowest", 0, INT_MIN), ExpectInt("highest", 0, INT_MAX),
+        ExpectInt("Total_XP", 0, -50), ExpectInt("SoundVal", 1, 0)}},
       {"StringsAndKeysKeepAnyText",
        [](PrefStore& s) {
          s.SetString("quotes", "it's a \"double\" and a 'single'");
@@ -106,11 +108,11 @@ std::vector<ContractCase> ContractTable() {
        },
        {ExpectString("quotes", "", "it's a \"double\" and a 'single'"),
         ExpectString("sql", "", "'); DELETE FROM prefs; --"),
-        ExpectString("utf8", "", "Pizzería Über 🍕 配達"), ExpectString("controls", "", "line\nbreak\ttab"),
-        ExpectString("nul", "", kNulInside), ExpectString("big", "", std::string(200000, 'x')),
-        ExpectString("empty", "unset", ""), ExpectHas("empty", true),
-        ExpectInt("key's \"odd\"; DROP TABLE prefs; --", 0, 7), ExpectInt("Münze", 0, 3),
-        ExpectInt("Munze", 0, 0)}},
+        ExpectString("utf8", "", "Pizzería Über 🍕 配達"),
+        ExpectString("controls", "", "line\nbreak\ttab"), ExpectString("nul", "", kNulInside),
+        ExpectString("big", "", std::string(200000, 'x')), ExpectString("empty", "unset", ""),
+        ExpectHas("empty", true), ExpectInt("key's \"odd\"; DROP TABLE prefs; --", 0, 7),
+        ExpectInt("Münze", 0, 3), ExpectInt("Munze", 0, 0)}},
       {"DeleteKeyRemovesOnlyThatKey",
        [](PrefStore& s) {
          s.SetInt("Total_Coins", 10);
@@ -120,8 +122,9 @@ std::vector<ContractCase> ContractTable() {
          s.DeleteKey("CanRate");
          s.DeleteKey("neverWritten");
        },
-       {ExpectHas("Total_Coins", false), ExpectInt("Total_Coins", 5, 5), ExpectHas("CanRate", false),
-        ExpectString("CanRate", "unset", "unset"), ExpectInt("Total_XP", 0, 60)}},
+       {ExpectHas("Total_Coins", false), ExpectInt("Total_Coins", 5, 5),
+        ExpectHas("CanRate", false), ExpectString("CanRate", "unset", "unset"),
+        ExpectInt("Total_XP", 0, 60)}},
       {"DeleteAllEmptiesTheStoreAndWritesGoOn",
        [](PrefStore& s) {
          s.SetInt("Total_Coins", 10);
@@ -129,7 +132,8 @@ std::vector<ContractCase> ContractTable() {
          s.DeleteAll();
          s.SetInt("Total_XP", 60);
        },
-       {ExpectHas("Total_Coins", false), ExpectHas("CanRate", false), ExpectInt("Total_XP", 0, 60)}},
+       {ExpectHas("Total_Coins", false), ExpectHas("CanRate", false),
+        ExpectInt("Total_XP", 0, 60)}},
   };
 }
 
@@ -161,7 +165,9 @@ class PrefStoreContract : public testing::TestWithParam<std::tuple<StoreKind, Co
 void CheckRead(const PrefStore& store, const Read& read) {
   SCOPED_TRACE("key \"" + read.key + "\"");
   switch (read.kind) {
-    case Read::Kind::Int: EXPECT_EQ(store.GetInt(read.key, read.intDefault), read.intExpected); break;
+    case Read::Kind::Int:
+      EXPECT_EQ(store.GetInt(read.key, read.intDefault), read.intExpected);
+      break;
     case Read::Kind::String:
       EXPECT_EQ(store.GetString(read.key, read.stringDefault), read.stringExpected);
       break;
@@ -181,12 +187,13 @@ TEST_P(PrefStoreContract, ReadsGiveBackWhatWasWritten) {
   EXPECT_TRUE(log_.Errors().empty()) << log_.Errors().front();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllStores, PrefStoreContract,
-    testing::Combine(testing::Values(StoreKind::Memory, StoreKind::Sqlite, StoreKind::SqliteAfterRestart),
-                     testing::ValuesIn(ContractTable())),
-    [](const testing::TestParamInfo<PrefStoreContract::ParamType>& info) {
-      return KindName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(AllStores, PrefStoreContract,
+                         testing::Combine(testing::Values(StoreKind::Memory, StoreKind::Sqlite,
+                                                          StoreKind::SqliteAfterRestart),
+                                          testing::ValuesIn(ContractTable())),
+                         [](const testing::TestParamInfo<PrefStoreContract::ParamType>& info) {
+                           return KindName(std::get<0>(info.param)) + "_" +
+                                  std::get<1>(info.param).name;
+                         });
 
 }  // namespace

@@ -45,8 +45,10 @@ void MakeRandomBytes(const fs::path& file) {
 void MakeForeignSchema(const fs::path& file) {
   sqlite3* db = nullptr;
   sqlite3_open(file.c_str(), &db);
-  sqlite3_exec(db, "CREATE TABLE prefs(name TEXT, payload BLOB); INSERT INTO prefs VALUES('Total_Coins', x'00')",
-               nullptr, nullptr, nullptr);
+  sqlite3_exec(
+      db,
+      "CREATE TABLE prefs(name TEXT, payload BLOB); INSERT INTO prefs VALUES('Total_Coins', x'00')",
+      nullptr, nullptr, nullptr);
   sqlite3_close(db);
 }
 
@@ -54,7 +56,8 @@ void MakeForeignSchema(const fs::path& file) {
 void MakeCorruptPages(const fs::path& file) {
   {
     auto store = SqlitePrefStore::Open(file);
-    for (int i = 0; i < 30; ++i) store->SetString("Game" + std::to_string(i) + "Url", std::string(3000, 'u'));
+    for (int i = 0; i < 30; ++i)
+      store->SetString("Game" + std::to_string(i) + "Url", std::string(3000, 'u'));
     store->SetInt("Total_Coins", 900);
   }
   std::string bytes = ReadFile(file);
@@ -128,7 +131,9 @@ INSTANTIATE_TEST_SUITE_P(Damage, SqlitePrefStoreDamageTest,
                          testing::Values(DamageCase{"RandomBytes", MakeRandomBytes},
                                          DamageCase{"ForeignSchema", MakeForeignSchema},
                                          DamageCase{"CorruptPages", MakeCorruptPages}),
-                         [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<DamageCase>& info) {
+                           return info.param.name;
+                         });
 
 TEST(SqlitePrefStoreDamageNames, SecondDamageInTheSameSecondGetsItsOwnName) {
   prefs_test::ScopedTempDir dir;
