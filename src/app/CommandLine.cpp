@@ -40,9 +40,14 @@ int RunHeadless(const CommandLine& options, std::ostream& out) {
   game.Boot(scenes::kStartupScene);
   auto& engine = game.engine();
   while (engine.time().unscaledTime < options.seconds && !engine::Application::quitRequested()) engine.Frame();
+  const std::string active = engine.scenes().GetActiveScene().name;
   out << "crust-courier: played " << engine.time().frameCount << " frames (" << engine.time().unscaledTime
-      << " s) headless from scene '" << scenes::kStartupScene << "'; active scene: '"
-      << engine.scenes().GetActiveScene().name << "'; saved progress in " << game.dataDir().string() << "\n";
+      << " s of game time) headless; ";
+  if (active.empty())
+    out << "the start-up scene '" << scenes::kStartupScene << "' is not part of the game yet";
+  else
+    out << "active scene: '" << active << "'";
+  out << "; saved progress in " << game.dataDir().string() << "\n";
   return 0;
 }
 
