@@ -20,19 +20,33 @@
 
 namespace {
 
+// Counted during the timed frames only.
+std::atomic<bool> g_counting{false};
 std::atomic<uint64_t> g_allocations{0};
 
+// Out of line so that a debugger can stop at each counted allocation
+// (`break NoteAllocation`, see README.md).
+[[gnu::noinline]] void NoteAllocation() { g_allocations.fetch_add(1, std::memory_order_relaxed); }
+
+void Count() {
+  if (g_counting.load(std::memory_order_relaxed)) NoteAllocation();
+}
+
 void* CountedAlloc(std::size_t size) noexcept {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  Count();
   return std::malloc(size ? size : 1);
 }
 
 void* CountedAlignedAlloc(std::size_t size, std::align_val_t alignment) noexcept {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  Count();
   const auto align = static_cast<std::size_t>(alignment);
   // aligned_alloc wants a size that is a multiple of the alignment.
   return std::aligned_alloc(align, (size + align - 1) / align * align);
 }
+
+// Out of line: once operator delete is inlined into a caller, GCC sees free()
+// applied to memory from operator new and warns of a mismatch that is not one.
+[[gnu::noinline]] void Release(void* memory) noexcept { std::free(memory); }
 
 void* OrThrow(void* memory) {
   if (!memory) throw std::bad_alloc();
@@ -53,18 +67,18 @@ void* operator new(std::size_t size, std::align_val_t al, const std::nothrow_t&)
 void* operator new[](std::size_t size, std::align_val_t al, const std::nothrow_t&) noexcept {
   return CountedAlignedAlloc(size, al);
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { Release(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { Release(p); }
+void operator delete(void* p, std::align_val_t) noexcept { Release(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { Release(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { Release(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { Release(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { Release(p); }
 
 // --- The scene ----------------------------------------------------------------
 
@@ -112,28 +126,33 @@ class Blinker : public engine::Component {
 enum class Rearm {
   Lambda,     // Invoke(name, fn, s) again from inside fn
   Repeating,  // InvokeRepeating once
-  ByName,     // Invoke("Ping", s) again from the bound operation, as scene content does
+  ByName,     // Invoke(name, s) again from the bound operation, as scene content does
 };
+
+// Delayed-call names: one that fits std::string's inline buffer (15 chars)
+// and one as long as many of the game's operation names.
+constexpr const char* kShortName = "Ping";
+constexpr const char* kLongName = "PingTheCustomerNow";
 
 class Pinger : public engine::Component {
  public:
-  Pinger(Rearm how, double offset) : how_(how), offset_(offset) {}
+  Pinger(Rearm how, double offset, const char* name) : how_(how), offset_(offset), name_(name) {}
   void Start() override {
     switch (how_) {
       case Rearm::Lambda: ArmLambda(offset_); break;
-      case Rearm::Repeating: InvokeRepeating("Ping", [] { ++g_wakeUps; }, offset_, kPeriod); break;
-      case Rearm::ByName: Invoke("Ping", offset_); break;
+      case Rearm::Repeating: InvokeRepeating(name_, [] { ++g_wakeUps; }, offset_, kPeriod); break;
+      case Rearm::ByName: Invoke(name_, offset_); break;
     }
   }
   void Ping() {
     ++g_wakeUps;
-    Invoke("Ping", kPeriod);
+    Invoke(name_, kPeriod);
   }
 
  private:
   void ArmLambda(double seconds) {
     Invoke(
-        "Ping",
+        name_,
         [this] {
           ++g_wakeUps;
           ArmLambda(kPeriod);
@@ -142,36 +161,45 @@ class Pinger : public engine::Component {
   }
   Rearm how_;
   double offset_;
+  const char* name_;  // passed as a literal would be
 };
 
 void BindPinger() {
+  static bool bound = false;  // the registry outlives each run's engine
+  if (bound) return;
+  bound = true;
   engine::BindEngineTypes();
-  engine::Registry::Instance().Class<Pinger>("Pinger",
-                                              [](engine::ClassBinder<Pinger>& b) { b.Op("Ping", &Pinger::Ping); });
+  engine::Registry::Instance().Class<Pinger>("Pinger", [](engine::ClassBinder<Pinger>& b) {
+    b.Op(kShortName, &Pinger::Ping);
+    b.Op(kLongName, &Pinger::Ping);
+  });
 }
 
-void BuildScene(int objects, Rearm how) {
+void BuildScene(int objects, Rearm how, const char* name) {
   for (int i = 0; i < objects; ++i) {
     engine::GameObject* object = engine::GameObject::Create("courier");
     object->transform()->SetLocalPosition({static_cast<float>(i % 100 - 50), 0.0f, static_cast<float>(i / 100)});
-    const double offset = static_cast<double>(i % kFramesPerPeriod) / 60.0;
+    // A wait of 0 or of one frame both end next frame, so the offsets start at one frame.
+    const double offset = static_cast<double>(i % kFramesPerPeriod + 1) / 60.0;
     object->AddComponent<Drifter>();
     object->AddComponent<Blinker>(offset);
-    object->AddComponent<Pinger>(how, offset);
+    object->AddComponent<Pinger>(how, offset, name);
   }
 }
 
-void RunFrames(benchmark::State& state, Rearm how) {
+void RunFrames(benchmark::State& state, Rearm how, const char* name) {
   if (how == Rearm::ByName) BindPinger();
   const auto objects = static_cast<int>(state.range(0));
   engine::Engine eng;
-  BuildScene(objects, how);
+  BuildScene(objects, how, name);
   for (int i = 0; i < kWarmUpFrames; ++i) eng.Frame();
 
-  const uint64_t allocationsBefore = g_allocations.load();
   const uint64_t wakeUpsBefore = g_wakeUps;
+  g_allocations = 0;
+  g_counting = true;
   for (auto _ : state) eng.Frame();
-  const auto allocations = static_cast<double>(g_allocations.load() - allocationsBefore);
+  g_counting = false;
+  const auto allocations = static_cast<double>(g_allocations.load());
   const auto wakeUps = static_cast<double>(g_wakeUps - wakeUpsBefore);
 
   state.counters["allocs/frame"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
@@ -179,14 +207,18 @@ void RunFrames(benchmark::State& state, Rearm how) {
   state.SetItemsProcessed(state.iterations() * objects);
 }
 
-void BM_FrameInvokeLambda(benchmark::State& state) { RunFrames(state, Rearm::Lambda); }
-void BM_FrameInvokeRepeating(benchmark::State& state) { RunFrames(state, Rearm::Repeating); }
-void BM_FrameInvokeByName(benchmark::State& state) { RunFrames(state, Rearm::ByName); }
+void BM_FrameInvokeLambda(benchmark::State& state) { RunFrames(state, Rearm::Lambda, kShortName); }
+void BM_FrameInvokeRepeating(benchmark::State& state) { RunFrames(state, Rearm::Repeating, kShortName); }
+void BM_FrameInvokeByName(benchmark::State& state) { RunFrames(state, Rearm::ByName, kShortName); }
+void BM_FrameInvokeLambdaLongName(benchmark::State& state) { RunFrames(state, Rearm::Lambda, kLongName); }
+void BM_FrameInvokeByNameLongName(benchmark::State& state) { RunFrames(state, Rearm::ByName, kLongName); }
 
 }  // namespace
 
 BENCHMARK(BM_FrameInvokeLambda)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameInvokeRepeating)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameInvokeByName)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameInvokeLambdaLongName)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameInvokeByNameLongName)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -1,7 +1,6 @@
 #include "platform/engine/Component.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Reflection.h"
 
 namespace engine {
 
@@ -35,22 +34,17 @@ void Component::StopCoroutine(Coroutine handle) { Engine::Current().StopCoroutin
 
 void Component::StopAllCoroutines() { Engine::Current().StopCoroutines(this); }
 
-void Component::Invoke(std::string name, std::function<void()> fn, double seconds) {
-  Engine::Current().AddInvoke(this, std::move(name), std::move(fn), seconds, 0);
+void Component::Invoke(std::string_view name, std::function<void()> fn, double seconds) {
+  Engine::Current().AddInvoke(this, name, std::move(fn), seconds, 0);
 }
 
-void Component::InvokeRepeating(std::string name, std::function<void()> fn, double seconds, double rate) {
-  Engine::Current().AddInvoke(this, std::move(name), std::move(fn), seconds, rate);
+void Component::InvokeRepeating(std::string_view name, std::function<void()> fn, double seconds, double rate) {
+  Engine::Current().AddInvoke(this, name, std::move(fn), seconds, rate);
 }
 
-void Component::Invoke(const std::string& operation, double seconds) {
-  Ref<Component> self(this);
-  Invoke(
-      operation,
-      [self, operation] {
-        if (auto* target = self.get()) CallOperation(target, operation, {});
-      },
-      seconds);
+// Without a callable the engine calls the registered operation of that name.
+void Component::Invoke(std::string_view operation, double seconds) {
+  Engine::Current().AddInvoke(this, operation, nullptr, seconds, 0);
 }
 
 void Component::CancelInvoke() { Engine::Current().CancelInvokes(this, {}, true); }

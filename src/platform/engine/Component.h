@@ -77,10 +77,10 @@ class Component : public Identity {
 
   // Calls fn after `seconds` of scaled time, also while inactive or disabled;
   // cancelled by CancelInvoke(name) or by destruction.
-  void Invoke(std::string name, std::function<void()> fn, double seconds);
-  void InvokeRepeating(std::string name, std::function<void()> fn, double seconds, double rate);
+  void Invoke(std::string_view name, std::function<void()> fn, double seconds);
+  void InvokeRepeating(std::string_view name, std::function<void()> fn, double seconds, double rate);
   // Calls a registered operation of this component by name.
-  void Invoke(const std::string& operation, double seconds);
+  void Invoke(std::string_view operation, double seconds);
   void CancelInvoke();
   void CancelInvoke(std::string_view name);
   bool IsInvoking(std::string_view name) const;

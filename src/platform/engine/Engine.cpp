@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Reflection.h"
 
 namespace engine {
 
@@ -478,10 +479,12 @@ void Engine::FinishSlot(CoroutineSlot& slot) {
 
 // --- Delayed calls ----------------------------------------------------------
 
-void Engine::AddInvoke(Component* owner, std::string name, std::function<void()> fn, double delay,
+void Engine::AddInvoke(Component* owner, std::string_view name, std::function<void()> fn, double delay,
                        double repeat) {
   if (!owner || owner->destroyPending_) return;
-  invokes_.push_back(InvokeSlot{Ref<Component>(owner), std::move(name), std::move(fn),
+  auto interned = invokeNames_.find(name);
+  if (interned == invokeNames_.end()) interned = invokeNames_.emplace(name).first;
+  invokes_.push_back(InvokeSlot{Ref<Component>(owner), *interned, std::move(fn),
                                 time_.time + std::max(0.0, delay), repeat, time_.frameCount});
 }
 
@@ -509,8 +512,12 @@ void Engine::RunInvokes() {
     // Moved out first: the call may add invokes and move the vector.
     std::function<void()> fn = std::move(slot.fn);
     const bool repeating = slot.repeat > 0;
+    const std::string_view name = slot.name;
     if (!repeating) slot.cancelled = true;
-    fn();
+    if (fn)
+      fn();
+    else
+      CallOperation(owner, name, {});
     if (repeating && !invokes_[i].cancelled) {
       invokes_[i].fn = std::move(fn);
       invokes_[i].due += invokes_[i].repeat;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/Application.h"
@@ -86,7 +87,8 @@ class Engine {
   Coroutine StartCoroutine(Component* owner, Routine routine);
   void StopCoroutine(uint64_t id);
   void StopCoroutines(Component* owner);
-  void AddInvoke(Component* owner, std::string name, std::function<void()> fn, double delay,
+  // Without fn, the owner's registered operation `name` is called.
+  void AddInvoke(Component* owner, std::string_view name, std::function<void()> fn, double delay,
                  double repeat);
   void CancelInvokes(Component* owner, std::string_view name, bool all);
   bool IsInvoking(const Component* owner, std::string_view name) const;
@@ -106,7 +108,7 @@ class Engine {
   };
   struct InvokeSlot {
     Ref<Component> owner;
-    std::string name;
+    std::string_view name;  // interned in invokeNames_
     std::function<void()> fn;
     double due;
     double repeat;  // <= 0: once
@@ -153,6 +155,13 @@ class Engine {
   std::vector<Component*> componentDestroyQueue_;
   std::vector<CoroutineSlot> coroutines_;
   std::vector<InvokeSlot> invokes_;
+  // Every name ever given to Invoke, kept so that re-arming a delayed call
+  // never allocates a copy of its name.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_set<std::string, NameHash, std::equal_to<>> invokeNames_;
   std::vector<DelayedDestroy> delayedDestroys_;
   uint64_t nextSerial_ = 1;
   uint64_t nextCoroutineId_ = 1;

@@ -34,7 +34,7 @@ Result<int64_t> EnumInfo::Parse(std::string_view text) const {
     if (HasValue(number)) return number;
     return Failure{std::string(text) + " is not a value of " + name_};
   }
-  return Failure{"\"" + std::string(text) + "\" is not a member of " + name_};
+  return Failure{std::string(1, '"').append(text).append("\" is not a member of ").append(name_)};
 }
 
 }  // namespace engine

@@ -18,7 +18,7 @@ struct Found {
   const ClassInfo* owner = nullptr;
 };
 
-std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quote(std::string_view text) { return std::string(1, '"').append(text).append(1, '"'); }
 
 // Bound code may throw; the callers of reflection are promised text instead.
 template <typename Fn>
@@ -145,17 +145,18 @@ std::string ArityList(const std::vector<const OperationInfo*>& overloads) {
 
 Result<Value> Call(const ClassInfo& info, Identity* self, std::string_view name, const std::vector<Value>& args,
                    bool staticOnly) {
-  const std::string qualified = info.name() + "." + std::string(name);
+  // Built only for a failure: a call must not allocate on the way in.
+  auto qualified = [&] { return info.name() + "." + std::string(name); };
   const OperationInfo* operation = info.FindOperation(name, args.size());
   if (!operation) {
     auto overloads = info.FindOverloads(name);
     if (overloads.empty()) return Failure{info.name() + " has no operation " + Quote(name)};
-    return Failure{qualified + " takes " + ArityList(overloads) + ", got " + std::to_string(args.size())};
+    return Failure{qualified() + " takes " + ArityList(overloads) + ", got " + std::to_string(args.size())};
   }
   if (staticOnly && !operation->isStatic)
-    return Failure{qualified + " is not static; call it on a live " + info.name()};
+    return Failure{qualified() + " is not static; call it on a live " + info.name()};
   auto result = Guarded([&]() -> Result<Value> { return operation->call(self, args); });
-  if (!result) return Failure{qualified + ": " + result.error()};
+  if (!result) return Failure{qualified() + ": " + result.error()};
   return result;
 }
 

@@ -194,11 +194,14 @@ std::string Value::Describe() const {
     case Kind::Enum: return DescribeEnum(AsEnum());
     case Kind::Vector2: {
       Vector2 v = AsVector2();
-      return "(" + FormatFloat(v.x) + ", " + FormatFloat(v.y) + ")";
+      return std::string("(").append(FormatFloat(v.x)).append(", ").append(FormatFloat(v.y)).append(")");
     }
     case Kind::Vector3: {
       Vector3 v = AsVector3();
-      return "(" + FormatFloat(v.x) + ", " + FormatFloat(v.y) + ", " + FormatFloat(v.z) + ")";
+      return std::string("(")
+          .append(FormatFloat(v.x)).append(", ")
+          .append(FormatFloat(v.y)).append(", ")
+          .append(FormatFloat(v.z)).append(")");
     }
     case Kind::Color: {
       Color c = AsColor();

@@ -54,6 +54,26 @@ bool ReadAll(int fd, void* data, std::size_t size) {
   return true;
 }
 
+// A forked child that runs `body` with the writing end of a pipe; the parent
+// keeps the reading end.
+struct Child {
+  pid_t pid = -1;
+  int readFd = -1;
+};
+
+template <typename Body>
+Child StartChild(Body&& body) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return {};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(pipeFds[0]);
+    body(pipeFds[1]);  // never returns
+  }
+  close(pipeFds[1]);
+  return {pid, pipeFds[0]};
+}
+
 // The child acknowledges each write only after SetInt/SetString has returned.
 [[noreturn]] void RunBurstChild(const std::filesystem::path& file, int ackFd) {
   auto store = SqlitePrefStore::Open(file);
@@ -68,16 +88,10 @@ bool ReadAll(int fd, void* data, std::size_t size) {
 TEST(SqlitePrefStoreCrashTest, KilledMidBurstKeepsEveryAcknowledgedWrite) {
   prefs_test::ScopedTempDir dir;
   const auto file = dir / "prefs.sqlite3";
-  int pipeFds[2];
-  ASSERT_EQ(pipe(pipeFds), 0);
-
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(pipeFds[0]);
-    RunBurstChild(file, pipeFds[1]);
-  }
-  close(pipeFds[1]);
+  const Child writer = StartChild([&](int fd) { RunBurstChild(file, fd); });
+  ASSERT_GE(writer.pid, 0);
+  const pid_t child = writer.pid;
+  const int pipeFds[1] = {writer.readFd};
 
   std::vector<std::int32_t> acknowledged;
   std::int32_t index = 0;
@@ -145,15 +159,10 @@ struct FailedWriteReport {
 TEST(SqlitePrefStoreCrashTest, FailedWriteIsLoggedAndPlayGoesOn) {
   prefs_test::ScopedTempDir dir;
   const auto file = dir / "prefs.sqlite3";
-  int pipeFds[2];
-  ASSERT_EQ(pipe(pipeFds), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(pipeFds[0]);
-    RunFailedWriteChild(file, pipeFds[1]);
-  }
-  close(pipeFds[1]);
+  const Child writer = StartChild([&](int fd) { RunFailedWriteChild(file, fd); });
+  ASSERT_GE(writer.pid, 0);
+  const pid_t child = writer.pid;
+  const int pipeFds[1] = {writer.readFd};
   FailedWriteReport report;
   const bool reported = ReadAll(pipeFds[0], &report, sizeof report);
   close(pipeFds[0]);
