@@ -8,6 +8,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config ccache
   libsqlite3-dev
   libglm-dev
+  libbullet-dev
   libtomlplusplus-dev
   libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev

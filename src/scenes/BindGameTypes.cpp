@@ -1,5 +1,8 @@
+#include "platform/engine/BindRender.h"
 #include "platform/engine/Reflection.h"
 #include "platform/ui/BindUi.h"
+#include "platform/kits/BindKits.h"
+#include "gameplay/BindSceneBehaviours.h"
 #include "scenes/SceneCatalog.h"
 #include "state/BindState.h"
 
@@ -7,7 +10,10 @@ namespace scenes {
 
 void BindGameTypes() {
   engine::BindEngineTypes();
+  engine::BindRenderTypes();
   engine::BindUiTypes();
+  engine::BindKitTypes();
+  gameplay::BindSceneBehaviours();
   state::BindStateTypes();
 }
 

@@ -1,0 +1,5 @@
+#include "gameplay/OffParent.h"
+
+void OffParent::OffBar() {
+  if (Parent) Parent->SetActive(false);
+}

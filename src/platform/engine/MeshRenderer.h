@@ -1,0 +1,33 @@
+// What an object looks like: one primitive shape in a colour or a named
+// material, drawn by the desktop renderer through the object's transform.
+// Pure data; headless runs carry it and draw nothing.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+// Unit shapes centred on the object's origin, sized by its scale: a cube of
+// side 1, a sphere of diameter 1, a capsule and a cylinder 1 across and 2
+// tall along y, a plane of 1 x 1 in x and z facing up.
+enum class PrimitiveShape { Cube, Sphere, Capsule, Cylinder, Plane };
+
+class MeshRenderer : public Component {
+ public:
+  MeshRenderer() = default;
+  MeshRenderer(PrimitiveShape shape, Color color, std::string material = {})
+      : shape(shape), color(color), material(std::move(material)) {}
+
+  PrimitiveShape shape = PrimitiveShape::Cube;
+  Color color;           // tints the material; the whole look without one
+  std::string material;  // a material the renderer knows by name; empty: plain colour
+
+  // The shape's extent in its own units, before the object's scale.
+  static Vector3 UnitSize(PrimitiveShape shape);
+};
+
+}  // namespace engine

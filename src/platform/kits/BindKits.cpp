@@ -1,0 +1,181 @@
+// Kit bindings, under the member names scene content and scenarios use.
+#include "platform/kits/BindKits.h"
+
+#include "platform/engine/Reflection.h"
+#include "platform/engine/Transform.h"
+#include "platform/kits/Camera.h"
+#include "platform/kits/ChaseCamera.h"
+#include "platform/kits/MotorbikeController.h"
+#include "platform/kits/PathMover.h"
+#include "platform/kits/TrafficManager.h"
+#include "platform/kits/Tween.h"
+#include "platform/kits/TweenRunner.h"
+#include "platform/kits/Vehicle.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+void BindEnums(Registry& registry) {
+  registry.Enum<Ease>("Ease", {{"Linear", Ease::Linear},
+                               {"EaseInCubic", Ease::EaseInCubic},
+                               {"EaseOutCubic", Ease::EaseOutCubic},
+                               {"EaseInOutCubic", Ease::EaseInOutCubic},
+                               {"linear", Ease::Linear},
+                               {"easeInCubic", Ease::EaseInCubic},
+                               {"easeOutCubic", Ease::EaseOutCubic},
+                               {"easeInOutCubic", Ease::EaseInOutCubic}});
+  registry.Enum<VehicleStatus>("VehicleStatus", {{"EmptyOff", VehicleStatus::EmptyOff},
+                                                 {"EmptyOn", VehicleStatus::EmptyOn},
+                                                 {"AI", VehicleStatus::AI},
+                                                 {"Player", VehicleStatus::Player},
+                                                 {"ChasePlayer", VehicleStatus::ChasePlayer}});
+}
+
+// Tween handles are no registry value: bound operations start and stop by object.
+void BindTween(ClassBinder<Tween>& b) {
+  b.StaticOp("MoveAnchoredX", [](RectTransform* target, float x, float seconds, Ease ease) {
+    Tween::MoveAnchoredX(target, x, seconds, ease);
+  });
+  b.StaticOp("RotateTo", [](GameObject* target, float x, float seconds) {
+    Tween::RotateTo(target, {{"x", x}, {"time", seconds}});
+  });
+  b.StaticOp("Stop", [](GameObject* target) { Tween::Stop(target); });
+  b.StaticOp("CountOn", [](GameObject* target) { return Tween::CountOn(target); });
+}
+
+void BindTweenRunner(ClassBinder<TweenRunner>& b) { b.Property("activeCount", &TweenRunner::activeCount); }
+
+void BindPathMover(ClassBinder<PathMover>& b) {
+  b.Field("waypoints", &PathMover::waypoints);
+  b.Field("path", &PathMover::path);
+  b.Field("speed", &PathMover::speed);
+  b.Field("loop", &PathMover::loop);
+  b.Field("faceDirection", &PathMover::faceDirection);
+  b.Field("turnSpeed", &PathMover::turnSpeed);
+  b.Field("currentIndex", &PathMover::currentIndex);
+  b.Property("stopped", &PathMover::stopped);
+  b.Property("finished", &PathMover::finished);
+  b.Property("moving", &PathMover::IsMoving);
+  b.Op("Stop", &PathMover::Stop);
+  b.Op("Resume", &PathMover::Resume);
+  b.Op("SetPath", [](PathMover& self, Transform* route, int nextIndex) { self.SetPath(route, nextIndex); });
+}
+
+void BindBikeFigures(ClassBinder<MotorbikeController>& b) {
+  b.Field("modelName", &MotorbikeController::modelName);
+  b.Field("topSpeed", &MotorbikeController::topSpeed);
+  b.Field("acceleration", &MotorbikeController::acceleration);
+  b.Field("handling", &MotorbikeController::handling);
+  b.Field("brakeDeceleration", &MotorbikeController::brakeDeceleration);
+  b.Field("reverseSpeed", &MotorbikeController::reverseSpeed);
+  b.Field("coastDeceleration", &MotorbikeController::coastDeceleration);
+  b.Field("steerFullSpeed", &MotorbikeController::steerFullSpeed);
+  b.Field("maxLean", &MotorbikeController::maxLean);
+  b.Field("grip", &MotorbikeController::grip);
+  b.Field("normalDrag", &MotorbikeController::normalDrag);
+  b.Field("parkedDrag", &MotorbikeController::parkedDrag);
+  b.Field("rideHeight", &MotorbikeController::rideHeight);
+  b.Field("suspensionReach", &MotorbikeController::suspensionReach);
+}
+
+void BindMotorbikeController(ClassBinder<MotorbikeController>& b) {
+  BindBikeFigures(b);
+  b.Field("throttleInput", &MotorbikeController::throttleInput);
+  b.Field("brakeInput", &MotorbikeController::brakeInput);
+  b.Field("steerInput", &MotorbikeController::steerInput);
+  b.Field("useKeyboard", &MotorbikeController::useKeyboard);
+  b.Field("target", &MotorbikeController::target);
+  b.Field("guideArrow", &MotorbikeController::guideArrow);
+  b.Field("controls", &MotorbikeController::controls);
+  b.Field("leanPivot", &MotorbikeController::leanPivot);
+  b.Field("roadPoints", &MotorbikeController::roadPoints);
+  b.Field("resetHeight", &MotorbikeController::resetHeight);
+  b.Property("parked", &MotorbikeController::IsParked);
+  b.Property("speed", &MotorbikeController::ForwardSpeed);
+  b.Property("currentLean", &MotorbikeController::currentLean);
+  b.Property("grounded", &MotorbikeController::grounded);
+  b.Op("Accelerate", &MotorbikeController::Accelerate);
+  b.Op("Brake", &MotorbikeController::Brake);
+  b.Op("Steer", &MotorbikeController::Steer);
+  b.Op("SetBikeModel", &MotorbikeController::SetBikeModel);
+  b.Op("ResetBike", &MotorbikeController::ResetBike);
+}
+
+void BindChaseCamera(ClassBinder<ChaseCamera>& b) {
+  b.StaticField("current", &ChaseCamera::current);
+  b.Field("bikeScript", &ChaseCamera::bikeScript);
+  b.Field("target", &ChaseCamera::target);
+  b.Field("distance", &ChaseCamera::distance);
+  b.Field("height", &ChaseCamera::height);
+  b.Field("lookHeight", &ChaseCamera::lookHeight);
+  b.Field("followSharpness", &ChaseCamera::followSharpness);
+  b.Field("turnSharpness", &ChaseCamera::turnSharpness);
+  b.Op("SnapToTarget", &ChaseCamera::SnapToTarget);
+}
+
+void BindCamera(ClassBinder<Camera>& b) {
+  b.StaticProperty("main", &Camera::main);
+  b.Field("fieldOfView", &Camera::fieldOfView);
+  b.Field("nearClipPlane", &Camera::nearClipPlane);
+  b.Field("nearClip", &Camera::nearClipPlane);
+  b.Field("farClipPlane", &Camera::farClipPlane);
+}
+
+void BindTrafficTemplates(ClassBinder<TrafficManager>& b) {
+  b.Field("player", &TrafficManager::player);
+  b.Field("carTemplates", &TrafficManager::carTemplates);
+  b.Field("pedestrianTemplates", &TrafficManager::pedestrianTemplates);
+  b.Field("chaseVehicleTemplates", &TrafficManager::chaseVehicleTemplates);
+  b.Field("roads", &TrafficManager::roads);
+  b.Field("sidewalks", &TrafficManager::sidewalks);
+}
+
+void BindTrafficManager(ClassBinder<TrafficManager>& b) {
+  b.StaticField("Instance", &TrafficManager::Instance);
+  BindTrafficTemplates(b);
+  b.Field("pedestrianCount", &TrafficManager::pedestrianCount);
+  b.Field("vehicleCount", &TrafficManager::vehicleCount);
+  b.Field("chaseVehicleCount", &TrafficManager::chaseVehicleCount);
+  b.Field("maxPedestrians", &TrafficManager::maxPedestrians);
+  b.Field("maxVehicles", &TrafficManager::maxVehicles);
+  b.Field("maxChaseVehicles", &TrafficManager::maxChaseVehicles);
+  b.Field("spawnRadius", &TrafficManager::spawnRadius);
+  b.Field("minSpawnDistance", &TrafficManager::minSpawnDistance);
+  b.Field("despawnDistance", &TrafficManager::despawnDistance);
+  b.Field("spawnSpacing", &TrafficManager::spawnSpacing);
+  b.Field("objectsKeepCounts", &TrafficManager::objectsKeepCounts);
+  b.Field("seed", &TrafficManager::seed);
+  b.Op("OffAi", Overload<>(&TrafficManager::OffAi));
+  b.Op("OffAi", Overload<bool>(&TrafficManager::OffAi));
+}
+
+void BindVehicle(ClassBinder<Vehicle>& b) {
+  b.Field("vehicleStatus", &Vehicle::vehicleStatus);
+  b.Field("chaseSpeed", &Vehicle::chaseSpeed);
+  b.Field("chaseStopDistance", &Vehicle::chaseStopDistance);
+  b.Field("chaseTurnSpeed", &Vehicle::chaseTurnSpeed);
+}
+
+}  // namespace
+
+void BindKitTypes() {
+  auto& registry = Registry::Instance();
+  BindEnums(registry);
+  registry.Class<Tween>("Tween", BindTween);
+  registry.Class<TweenRunner>("TweenRunner", BindTweenRunner);
+  registry.Class<PathMover>("PathMover", BindPathMover);
+  registry.Class<MotorbikeController>("MotorbikeController", BindMotorbikeController);
+  registry.Class<ChaseCamera>("ChaseCamera", BindChaseCamera);
+  registry.Class<Camera>("Camera", BindCamera);
+  registry.Class<TrafficManager>("TrafficManager", BindTrafficManager);
+  registry.Class<Vehicle>("Vehicle", BindVehicle);
+}
+
+void ResetKitStatics() {
+  ChaseCamera::ResetStatics();
+  TrafficManager::ResetStatics();
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+// Waypoint path mover: drives its object along a list of waypoints at a
+// steady speed, turning to face the way it goes. Traffic cars and
+// pedestrians use it; the traffic manager hands each one its road.
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
+
+namespace engine {
+
+class Rigidbody;
+class Transform;
+
+class PathMover : public Component {
+ public:
+  // The route: these waypoints in order, or when the list is empty the
+  // children of `path` in child order (read each step, so the scene may edit them).
+  std::vector<Ref<Transform>> waypoints;
+  Ref<Transform> path;
+  float speed = 5.0f;  // units per second along the route
+  // true: after the last waypoint it heads for the first again; false: it
+  // stops at the last one.
+  bool loop = true;
+  bool faceDirection = true;
+  float turnSpeed = 360.0f;  // degrees per second; <= 0 faces the new way at once
+  int currentIndex = 0;      // the waypoint it is heading for
+
+  // Stands still (keeping its place on the route) until Resume. Disabling
+  // the component stands it still as well; enabling it again goes on.
+  void Stop() { stopped_ = true; }
+  // Goes on from where it stood, towards the same waypoint.
+  void Resume() { stopped_ = false; }
+  // A new route, heading for waypoint nextIndex of it.
+  void SetPath(Transform* route, int nextIndex = 0);
+
+  bool stopped() const { return stopped_; }
+  // A one-way route whose last waypoint has been reached.
+  bool finished() const { return finished_; }
+  bool IsMoving() const;
+  std::vector<Vector3> WaypointPositions() const;
+
+  // A rigid body on the object is moved by its kinematic move in the fixed
+  // step; otherwise the transform moves every frame.
+  void Awake() override;
+  void Update() override;
+  void FixedUpdate() override;
+
+ private:
+  void Step(float seconds);
+  // Walks distance along the route from position; updates currentIndex.
+  Vector3 Travel(const std::vector<Vector3>& route, Vector3 position, float distance);
+  void NextWaypoint(int count);
+
+  Ref<Rigidbody> body_;
+  bool stopped_ = false;
+  bool finished_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+// Registers the physics components with the reflection registry.
+#pragma once
+
+namespace engine {
+
+// Binds Rigidbody, Collider, BoxCollider, SphereCollider, CapsuleCollider
+// and ForceMode. Safe to call more than once.
+void BindPhysicsTypes();
+
+}  // namespace engine

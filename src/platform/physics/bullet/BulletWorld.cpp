@@ -1,0 +1,184 @@
+#include "platform/physics/bullet/BulletWorld.h"
+
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/bullet/BodyRecord.h"
+#include "platform/physics/bullet/ColliderRecord.h"
+
+namespace engine::bullet {
+
+namespace {
+constexpr float kRayPadding = 1.0f;  // metres around the world's bounds
+
+const ObjectTag* TagOf(const btCollisionObject* object) {
+  return object ? static_cast<const ObjectTag*>(object->getUserPointer()) : nullptr;
+}
+
+// Children of compounds carry their collider record, so two bodies whose
+// shapes mix layers only touch where the children's layers collide.
+bool ChildShapesMayTouch(const btCollisionShape* first, const btCollisionShape* second) {
+  const auto* a = static_cast<const ColliderRecord*>(first->getUserPointer());
+  const auto* b = static_cast<const ColliderRecord*>(second->getUserPointer());
+  if (!a || !b || !a->layers) return true;
+  return a->layers->AnyCollide(LayerMatrix::BitOf(a->spec.layer), LayerMatrix::BitOf(b->spec.layer));
+}
+
+class NearestRay : public btCollisionWorld::RayResultCallback {
+ public:
+  NearestRay(uint32_t mask, bool hitTriggers) : mask_(mask), hitTriggers_(hitTriggers) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const ObjectTag* tag = TagOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (!tag || (tag->trigger && !hitTriggers_)) return false;
+    return (tag->layers & mask_) != 0;
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+    const ObjectTag* tag = TagOf(result.m_collisionObject);
+    const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+    const ColliderRecord* record = tag ? ColliderAt(*tag, child) : nullptr;
+    if (!record || !(LayerMatrix::BitOf(record->spec.layer) & mask_)) return m_closestHitFraction;
+    if (result.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+    m_closestHitFraction = result.m_hitFraction;
+    m_collisionObject = result.m_collisionObject;
+    normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    hitTag = tag;
+    hitChild = tag->collider ? -1 : child;
+    return m_closestHitFraction;
+  }
+
+  btVector3 normal{0, 1, 0};
+  const ObjectTag* hitTag = nullptr;
+  int hitChild = -1;
+
+ private:
+  uint32_t mask_;
+  bool hitTriggers_;
+};
+}  // namespace
+
+struct BulletWorld::Filter : btOverlapFilterCallback {
+  explicit Filter(const LayerMatrix& matrix) : layers(matrix) {}
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    const ObjectTag* a = TagOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
+    const ObjectTag* b = TagOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
+    if (!a || !b || !layers.AnyCollide(a->layers, b->layers)) return false;
+    return ClassifyPair(SideOf(*a), SideOf(*b)) != PairKind::None;
+  }
+  const LayerMatrix& layers;
+};
+
+BulletWorld::BulletWorld(const LayerMatrix& layers)
+    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                        config_.get())),
+      filter_(std::make_unique<Filter>(layers)) {
+  // Gravity and damping are applied by the scene with the game's formulas.
+  world_->setGravity(btVector3(0, 0, 0));
+  // Resting objects keep their bounds until they are moved (Moved).
+  world_->setForceUpdateAllAabbs(false);
+  world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+  gCompoundChildShapePairCallback = &ChildShapesMayTouch;
+  gCompoundCompoundChildShapePairCallback = &ChildShapesMayTouch;
+}
+
+BulletWorld::~BulletWorld() {
+  // Objects belong to the scene, which removes them first.
+  world_.reset();
+}
+
+void BulletWorld::AddObject(btCollisionObject& object, bool followsBody) {
+  world_->addCollisionObject(&object, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+  // A sleeping object is only tested against awake ones, which every body is.
+  object.forceActivationState(followsBody ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+}
+
+void BulletWorld::RemoveObject(btCollisionObject& object) { world_->removeCollisionObject(&object); }
+
+void BulletWorld::Moved(btCollisionObject& object) { world_->updateSingleAabb(&object); }
+
+void BulletWorld::AddBody(btRigidBody& body) {
+  world_->addRigidBody(&body, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+  // Bodies never sleep: game code changes velocities and forces at will.
+  body.forceActivationState(DISABLE_DEACTIVATION);
+}
+
+void BulletWorld::RemoveBody(btRigidBody& body) { world_->removeRigidBody(&body); }
+
+void BulletWorld::Step(float dt) {
+  // maxSubSteps 0: one step of exactly dt, no interpolation.
+  world_->stepSimulation(dt, 0);
+}
+
+// One contact per manifold and pair of compound children, its deepest point:
+// the tracker needs to know that a pair touches, and where most.
+void BulletWorld::CollectContacts(std::vector<RawContact>& out) const {
+  const int manifolds = dispatcher_->getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
+    const ObjectTag* a = TagOf(manifold->getBody0());
+    const ObjectTag* b = TagOf(manifold->getBody1());
+    if (!a || !b) continue;
+    const size_t first = out.size();
+    for (int j = 0; j < manifold->getNumContacts(); ++j) {
+      const btManifoldPoint& point = manifold->getContactPoint(j);
+      auto same = std::find_if(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), [&](const RawContact& c) {
+        return c.indexA == point.m_index0 && c.indexB == point.m_index1;
+      });
+      if (same != out.end() && same->distance <= point.getDistance()) continue;
+      const RawContact contact{a, point.m_index0, b, point.m_index1, point.getDistance(),
+                               ToGlm(point.getPositionWorldOnB()), ToGlm(point.m_normalWorldOnB)};
+      if (same != out.end())
+        *same = contact;
+      else
+        out.push_back(contact);
+    }
+  }
+}
+
+bool BulletWorld::ClipToWorld(const Vector3& origin, const Vector3& direction, float& enter, float& exit) const {
+  btVector3 low, high;
+  broadphase_->getBroadphaseAabb(low, high);
+  const Vector3 lo = ToGlm(low) - Vector3(kRayPadding), hi = ToGlm(high) + Vector3(kRayPadding);
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::abs(direction[axis]) < 1e-12f) {
+      if (origin[axis] < lo[axis] || origin[axis] > hi[axis]) return false;
+      continue;
+    }
+    float t0 = (lo[axis] - origin[axis]) / direction[axis];
+    float t1 = (hi[axis] - origin[axis]) / direction[axis];
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    exit = std::min(exit, t1);
+  }
+  return enter <= exit;
+}
+
+// The ray is clipped to the world's bounds first: Bullet reports where along
+// the ray it hit as a fraction, and a fraction of a very long ray is coarse.
+bool BulletWorld::Raycast(const Vector3& origin, const Vector3& unitDirection, float maxDistance, uint32_t layerMask,
+                          bool hitTriggers, RawRayHit& hit) const {
+  float enter = 0, exit = maxDistance;
+  if (!ClipToWorld(origin, unitDirection, enter, exit)) return false;
+  const Vector3 from = origin + unitDirection * enter, to = origin + unitDirection * exit;
+  NearestRay nearest(layerMask, hitTriggers);
+  world_->rayTest(ToBt(from), ToBt(to), nearest);
+  if (!nearest.hitTag) return false;
+  const float fraction = nearest.m_closestHitFraction;
+  hit.tag = nearest.hitTag;
+  hit.childIndex = nearest.hitChild;
+  hit.distance = enter + (exit - enter) * fraction;
+  hit.point = origin + unitDirection * hit.distance;
+  hit.normal = glm::normalize(ToGlm(nearest.normal));
+  return true;
+}
+
+}  // namespace engine::bullet

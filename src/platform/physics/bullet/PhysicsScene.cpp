@@ -1,0 +1,419 @@
+#include "platform/physics/bullet/PhysicsScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/physics/bullet/BodyMotion.h"
+#include "platform/physics/bullet/ShapeFactory.h"
+
+namespace engine {
+
+using bullet::BodyRecord;
+using bullet::ColliderRecord;
+using bullet::ToBt;
+
+namespace {
+// A solid pair counts as touching up to this gap, so a resting body does not
+// flicker between touching and not; a trigger only while shapes overlap.
+constexpr float kSolidTouch = 0.005f;
+constexpr float kTriggerTouch = 0.0f;
+// Below this many children a compound's shapes are tested one by one.
+constexpr int kCompoundTreeChildren = 8;
+
+bool InWorld(const Rigidbody& body) {
+  const GameObject* object = body.gameObject();
+  return !body.IsDestroyed() && object && !object->IsDestroyed() && object->activeInHierarchy();
+}
+
+bool InWorld(const Collider& collider) {
+  return !collider.IsDestroyed() && collider.isActiveAndEnabled() && collider.shape().kind != ShapeKind::None;
+}
+
+template <typename Record>
+void EraseAt(std::vector<std::unique_ptr<Record>>& list, size_t index) {
+  if (index + 1 != list.size()) {
+    list[index] = std::move(list.back());
+    list[index]->slot = index;
+  }
+  list.pop_back();
+}
+}  // namespace
+
+PhysicsScene::PhysicsScene() : bullet_(layers_) {}
+
+PhysicsScene::~PhysicsScene() {
+  tracker_.Clear();
+  for (auto& record : colliders_)
+    if (record->object) bullet_.RemoveObject(*record->object);
+  for (auto& record : bodies_)
+    if (record->inWorld) bullet_.RemoveBody(*record->body);
+}
+
+void PhysicsScene::Enlist(Collider& collider) {
+  enlistedColliders_.emplace_back(&collider);
+  if (collider.IsDestroyed()) farewellDue_ = true;
+}
+void PhysicsScene::Enlist(Rigidbody& body) { enlistedBodies_.emplace_back(&body); }
+
+// --- one step ------------------------------------------------------------------
+
+void PhysicsScene::Step(float dt) {
+  Sync();
+  for (auto& record : bodies_) bullet::Integrate(*record, *record->ref.get(), dt, gravity);
+  bullet_.Step(dt);
+  ++steps_;
+  for (auto& record : bodies_) bullet::WriteBack(*record, *record->ref.get());
+  farewellDue_ = false;  // this step's Exits cover the destroyed colliders
+  ReportContacts();
+}
+
+void PhysicsScene::SendFarewells() {
+  if (!farewellDue_) return;
+  farewellDue_ = false;
+  tracker_.Farewell();
+}
+
+void PhysicsScene::Sync() {
+  TakeEnlisted();
+  VisitBodies();
+  VisitColliders();
+  RebuildBodies();
+  if (layers_.version() != layersVersion_) RefilterAll();
+  retiredObjects_.clear();
+  retiredShapes_.clear();
+}
+
+// --- taking in new colliders and bodies ------------------------------------------
+
+void PhysicsScene::TakeEnlisted() {
+  auto bodies = std::move(enlistedBodies_);
+  enlistedBodies_.clear();
+  for (auto& ref : bodies)
+    if (Rigidbody* body = ref.get(); body && InWorld(*body)) EnsureBody(*body);
+  auto colliders = std::move(enlistedColliders_);
+  enlistedColliders_.clear();
+  for (auto& ref : colliders)
+    if (Collider* collider = ref.get(); collider && InWorld(*collider)) EnsureCollider(*collider);
+}
+
+void PhysicsScene::EnsureBody(Rigidbody& body) {
+  if (auto it = bodyIndex_.find(&body); it != bodyIndex_.end()) {
+    if (it->second->ref.get() == &body) return;
+    RemoveBody(it->second->slot);  // a freed body's record, its address reused
+  }
+  auto record = std::make_unique<BodyRecord>();
+  record->ref = &body;
+  record->key = &body;
+  record->serial = nextSerial_++;
+  record->slot = bodies_.size();
+  record->compound = std::make_unique<btCompoundShape>(false);
+  btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, record->compound.get());
+  record->body = std::make_unique<btRigidBody>(info);
+  record->body->setUserPointer(&record->tag);
+  record->body->setFlags(BT_DISABLE_WORLD_GRAVITY);  // no gyroscopic term: frozen axes have no inertia
+  record->tag.body = record.get();
+  record->pose = WorldPoseOf(*body.gameObject());
+  const btTransform start = ToBt(record->pose.position, record->pose.rotation);
+  record->body->setWorldTransform(start);
+  record->body->setInterpolationWorldTransform(start);
+  record->kinematic = body.isKinematic;
+  bodyIndex_[&body] = record.get();
+  bodies_.push_back(std::move(record));
+  MarkSubtreeForAttach(*body.gameObject());
+}
+
+void PhysicsScene::EnsureCollider(Collider& collider) {
+  if (auto it = colliderIndex_.find(&collider); it != colliderIndex_.end()) {
+    if (it->second->ref.get() == &collider) return;
+    RemoveCollider(it->second->slot);
+  }
+  auto record = std::make_unique<ColliderRecord>();
+  record->ref = &collider;
+  record->key = &collider;
+  record->serial = nextSerial_++;
+  record->slot = colliders_.size();
+  record->layers = &layers_;
+  colliderIndex_[&collider] = record.get();
+  colliders_.push_back(std::move(record));
+}
+
+// Colliders below a body that came or went may now belong to another body.
+void PhysicsScene::MarkSubtreeForAttach(const GameObject& root) {
+  std::vector<const GameObject*> stack{&root};
+  while (!stack.empty()) {
+    const GameObject* object = stack.back();
+    stack.pop_back();
+    for (Collider* collider : object->GetComponents<Collider>())
+      if (auto it = colliderIndex_.find(collider); it != colliderIndex_.end() && it->second->ref.get() == collider)
+        it->second->needsAttach = true;
+    for (const GameObject* child : object->children()) stack.push_back(child);
+  }
+}
+
+BodyRecord* PhysicsScene::RecordOf(const Rigidbody* body) const {
+  if (!body) return nullptr;
+  auto it = bodyIndex_.find(body);
+  return it != bodyIndex_.end() && it->second->ref.get() == body ? it->second : nullptr;
+}
+
+// --- bodies ------------------------------------------------------------------------
+
+void PhysicsScene::VisitBodies() {
+  for (size_t i = 0; i < bodies_.size();) {
+    BodyRecord& record = *bodies_[i];
+    Rigidbody* body = record.ref.get();
+    if (!body || !InWorld(*body)) {
+      RemoveBody(i);
+      continue;
+    }
+    if (body->isKinematic != record.kinematic) record.refilter = true;
+    if (body->mass != record.mass || body->constraints != record.constraints) record.massDirty = true;
+    bullet::FollowCode(record, *body);
+    ++i;
+  }
+}
+
+void PhysicsScene::RemoveBody(size_t index) {
+  BodyRecord& record = *bodies_[index];
+  for (auto* members : {&record.solids, &record.triggers}) {
+    const auto copy = *members;
+    for (ColliderRecord* member : copy) {
+      Unplace(*member);
+      member->body = nullptr;
+      member->needsAttach = true;
+    }
+  }
+  if (record.inWorld) bullet_.RemoveBody(*record.body);
+  if (auto it = bodyIndex_.find(record.key); it != bodyIndex_.end() && it->second == &record) bodyIndex_.erase(it);
+  EraseAt(bodies_, index);
+}
+
+void PhysicsScene::RebuildBodies() {
+  for (auto& owned : bodies_) {
+    BodyRecord& record = *owned;
+    const bool readd = !record.inWorld || record.compoundDirty || record.refilter;
+    if (readd && record.inWorld) {
+      bullet_.RemoveBody(*record.body);
+      record.inWorld = false;
+    }
+    if (record.compoundDirty) RebuildCompound(record);
+    if (readd || record.massDirty) bullet::ApplySettings(record, *record.ref.get());
+    if (!record.inWorld) {
+      bullet_.AddBody(*record.body);
+      record.inWorld = true;
+    }
+    record.compoundDirty = record.massDirty = record.refilter = false;
+  }
+}
+
+void PhysicsScene::RebuildCompound(BodyRecord& record) {
+  const bool tree = static_cast<int>(record.solids.size()) > kCompoundTreeChildren;
+  auto compound = std::make_unique<btCompoundShape>(tree, static_cast<int>(record.solids.size()));
+  uint32_t layers = 0;
+  for (ColliderRecord* member : record.solids) {
+    compound->addChildShape(member->ChildTransform(), member->shape.get());
+    layers |= LayerMatrix::BitOf(member->spec.layer);
+  }
+  record.body->setCollisionShape(compound.get());
+  record.compound = std::move(compound);
+  record.tag.layers = layers;
+}
+
+// --- colliders ---------------------------------------------------------------------
+
+void PhysicsScene::VisitColliders() {
+  for (size_t i = 0; i < colliders_.size();) {
+    ColliderRecord& record = *colliders_[i];
+    Collider* collider = record.ref.get();
+    if (!collider || !InWorld(*collider)) {
+      RemoveCollider(i);
+      continue;
+    }
+    RefreshCollider(record, *collider);
+    ++i;
+  }
+}
+
+void PhysicsScene::RefreshCollider(ColliderRecord& record, Collider& collider) {
+  WorldPose pose;
+  uint64_t chain = 0;
+  if (!ReadPose(record, collider, pose, chain) || chain != record.chainHash) record.needsAttach = true;
+  if (record.needsAttach) {
+    record.needsAttach = false;
+    BodyRecord* body = RecordOf(collider.attachedRigidbody());
+    if (body != record.body || !record.placed) {
+      Unplace(record);
+      record.body = body;
+      ReadPose(record, collider, pose, chain);
+    }
+  }
+  bullet::ColliderSpec spec{collider.shape(), collider.center, pose.scale, collider.isTrigger,
+                            collider.gameObject()->layer()};
+  if (record.body && !collider.isTrigger) spec.scale = record.body->pose.scale * pose.scale;
+  if (!record.placed || !(spec == record.spec)) {
+    Unplace(record);
+    record.spec = spec;
+    record.pose = pose;
+    record.chainHash = chain;
+    Place(record);
+    return;
+  }
+  record.chainHash = chain;
+  if (!(pose == record.pose)) {
+    record.pose = pose;
+    MovePlaced(record);
+  }
+}
+
+// A body's solid sits in the body's frame; everything else in the world.
+bool PhysicsScene::ReadPose(ColliderRecord& record, const Collider& collider, WorldPose& pose,
+                            uint64_t& chain) const {
+  const GameObject& object = *collider.gameObject();
+  if (record.body && !collider.isTrigger) {
+    chain = 0;
+    const Rigidbody* body = record.body->ref.get();
+    return body && PoseRelativeTo(object, *body->gameObject(), pose);
+  }
+  pose = WorldPoseOf(object, &chain);
+  return true;
+}
+
+void PhysicsScene::Place(ColliderRecord& record) {
+  record.shape = bullet::BuildShape(record.spec.shape, record.spec.scale);
+  record.shape->setUserPointer(&record);
+  record.tag = bullet::ObjectTag{record.InCompound() ? nullptr : &record, record.body, record.spec.trigger,
+                                 LayerMatrix::BitOf(record.spec.layer)};
+  record.placed = true;
+  if (record.InCompound()) {
+    record.body->solids.push_back(&record);
+    record.body->compoundDirty = true;
+    return;
+  }
+  record.object = std::make_unique<btCollisionObject>();
+  record.object->setCollisionShape(record.shape.get());
+  record.object->setUserPointer(&record.tag);
+  if (record.spec.trigger)
+    record.object->setCollisionFlags(record.object->getCollisionFlags() |
+                                     btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  record.object->setWorldTransform(record.WorldTransform());
+  bullet_.AddObject(*record.object, record.body != nullptr);
+  if (record.body) record.body->triggers.push_back(&record);
+}
+
+void PhysicsScene::Unplace(ColliderRecord& record) {
+  if (!record.placed) return;
+  record.placed = false;
+  if (record.object) {
+    bullet_.RemoveObject(*record.object);
+    retiredObjects_.push_back(std::move(record.object));
+  }
+  if (BodyRecord* body = record.body) {
+    if (std::erase(body->solids, &record) > 0) body->compoundDirty = true;
+    std::erase(body->triggers, &record);
+  }
+  // A compound may still hold the shape until the body is rebuilt.
+  retiredShapes_.push_back(std::move(record.shape));
+}
+
+void PhysicsScene::MovePlaced(ColliderRecord& record) {
+  if (!record.InCompound()) {
+    record.object->setWorldTransform(record.WorldTransform());
+    if (!record.body) bullet_.Moved(*record.object);
+    return;
+  }
+  BodyRecord& body = *record.body;
+  body.massDirty = true;
+  if (body.compoundDirty) return;  // rebuilt with the new pose anyway
+  const auto at = std::find(body.solids.begin(), body.solids.end(), &record);
+  body.compound->updateChildTransform(static_cast<int>(at - body.solids.begin()), record.ChildTransform(), true);
+}
+
+void PhysicsScene::RemoveCollider(size_t index) {
+  ColliderRecord& record = *colliders_[index];
+  Unplace(record);
+  if (auto it = colliderIndex_.find(record.key); it != colliderIndex_.end() && it->second == &record)
+    colliderIndex_.erase(it);
+  EraseAt(colliders_, index);
+}
+
+// Bullet filters a pair once, when it first forms: after a change of the
+// layer matrix every object goes in anew.
+void PhysicsScene::RefilterAll() {
+  layersVersion_ = layers_.version();
+  for (auto& record : colliders_)
+    if (record->object) {
+      bullet_.RemoveObject(*record->object);
+      bullet_.AddObject(*record->object, record->body != nullptr);
+    }
+  for (auto& record : bodies_)
+    if (record->inWorld) {
+      bullet_.RemoveBody(*record->body);
+      bullet_.AddBody(*record->body);
+    }
+}
+
+// --- contacts and queries ----------------------------------------------------------
+
+void PhysicsScene::ReportContacts() {
+  rawContacts_.clear();
+  bullet_.CollectContacts(rawContacts_);
+  reports_.clear();
+  for (const auto& raw : rawContacts_) {
+    ColliderRecord* a = bullet::ColliderAt(*raw.a, raw.indexA);
+    ColliderRecord* b = bullet::ColliderAt(*raw.b, raw.indexB);
+    if (!a || !b) continue;
+    const PairKind kind = ClassifyPair(a->Side(), b->Side());
+    if (kind == PairKind::None) continue;
+    if (raw.distance > (kind == PairKind::Solid ? kSolidTouch : kTriggerTouch)) continue;
+    if (!layers_.AnyCollide(LayerMatrix::BitOf(a->spec.layer), LayerMatrix::BitOf(b->spec.layer))) continue;
+    Collider* ca = a->ref.get();
+    Collider* cb = b->ref.get();
+    if (!ca || !cb) continue;
+    const Vector3 va = a->body ? a->body->contactVelocity : Vector3(0, 0, 0);
+    const Vector3 vb = b->body ? b->body->contactVelocity : Vector3(0, 0, 0);
+    reports_.push_back(ContactReport{a->serial, b->serial, ca, cb, kind == PairKind::Solid, raw.distance,
+                                     SolidContact{va - vb, raw.pointOnB, raw.normalOnB}});
+  }
+  tracker_.Step(reports_);
+}
+
+bool PhysicsScene::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t layerMask,
+                           bool hitTriggers, RaycastHit* hit) {
+  const float length = glm::length(direction);
+  if (!(length > 1e-6f) || !(maxDistance > 0) || !std::isfinite(length)) return false;
+  // Colliders enabled or disabled since the last step count already.
+  if (!enlistedBodies_.empty() || !enlistedColliders_.empty() || layers_.version() != layersVersion_) Sync();
+  bullet::RawRayHit raw;
+  if (!bullet_.Raycast(origin, direction / length, std::min(maxDistance, Physics::kInfinity), layerMask, hitTriggers,
+                       raw))
+    return false;
+  ColliderRecord* record = bullet::ColliderAt(*raw.tag, raw.childIndex);
+  Collider* collider = record ? record->ref.get() : nullptr;
+  if (!collider) return false;
+  if (hit) {
+    *hit = RaycastHit{collider, record->body ? record->body->ref.get() : nullptr, raw.point, raw.normal,
+                      raw.distance};
+  }
+  return true;
+}
+
+PhysicsStats PhysicsScene::stats() const {
+  PhysicsStats stats;
+  for (const auto& record : colliders_) {
+    if (!record->placed) continue;
+    if (record->spec.trigger)
+      ++stats.triggers;
+    else if (!record->body)
+      ++stats.staticColliders;
+  }
+  for (const auto& record : bodies_) {
+    ++stats.bodies;
+    if (record->kinematic) ++stats.kinematicBodies;
+  }
+  stats.touchingPairs = static_cast<int>(tracker_.size());
+  stats.steps = steps_;
+  return stats;
+}
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include "scenes/city/CityObjects.h"
+
+#include <array>
+#include <string>
+
+#include "platform/engine/Transform.h"
+#include "platform/physics/Collider.h"
+#include "scenes/city/CityConfig.h"
+#include "scenes/city/CityMeshes.h"
+#include "scenes/city/MissionObjects.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::PrimitiveShape;
+using engine::Vector3;
+
+const Color kGrass{0.36f, 0.55f, 0.28f};
+const Color kLawn{0.30f, 0.62f, 0.30f};
+const Color kAsphalt{0.20f, 0.20f, 0.22f};
+const Color kPavement{0.62f, 0.62f, 0.60f};
+const Color kSpawnMark{1.0f, 0.55f, 0.1f, 0.6f};
+constexpr float kSidewalkTop = 0.03f;
+constexpr float kLowRise = 12.0f;   // metres: brick houses below, concrete blocks above
+constexpr float kHighRise = 30.0f;  // glass towers above
+const std::array<Color, 5> kFacades{{{0.72f, 0.45f, 0.35f},
+                                     {0.80f, 0.76f, 0.66f},
+                                     {0.58f, 0.62f, 0.66f},
+                                     {0.85f, 0.82f, 0.78f},
+                                     {0.48f, 0.52f, 0.60f}}};
+
+void AddSolidBox(GameObject* object, const Vector3& size, const Vector3& center = {0, 0, 0}) {
+  auto* box = object->AddComponent<engine::BoxCollider>();
+  box->size = size;
+  box->center = center;
+}
+
+GameObject* BuildGround(GameObject* root, const CityLayout& city) {
+  const CityBox& ground = city.ground;
+  GameObject* object = CreateAt("Ground", root, Vector3(ground.center.x, 0, ground.center.z));
+  AddSolidBox(object, ground.size, {0, ground.center.y, 0});
+  AddMesh(object, "Mesh", PrimitiveShape::Plane, object->transform()->position(), ground.size, kGrass, "Grass");
+  return object;
+}
+
+GameObject* BuildRoads(GameObject* root, const CityLayout& city) {
+  GameObject* roads = GameObject::Create("Roads", root);
+  for (size_t k = 0; k < city.segments.size(); ++k) {
+    const CityBox& surface = city.segments[k].carriageway;
+    AddMesh(roads, "Road " + std::to_string(k + 1), PrimitiveShape::Cube, surface.center, surface.size, kAsphalt,
+            "Asphalt");
+  }
+  for (size_t k = 0; k < city.junctions.size(); ++k) {
+    const CityBox& square = city.junctions[k].square;
+    AddMesh(roads, "Junction " + std::to_string(k + 1), PrimitiveShape::Cube, square.center, square.size, kAsphalt,
+            "Asphalt");
+  }
+  return roads;
+}
+
+GameObject* BuildBlocks(GameObject* root, const CityLayout& city) {
+  GameObject* blocks = GameObject::Create("Blocks", root);
+  for (const CityBlock& block : city.blocks) {
+    std::string name = "Block " + std::to_string(block.column) + "," + std::to_string(block.row);
+    CityBox slab = block.lot.GrownFlat(city.sidewalkWidth);
+    Vector3 center(slab.center.x, kSidewalkTop * 0.5f, slab.center.z);
+    GameObject* object = AddMesh(blocks, name, PrimitiveShape::Cube, center, {slab.size.x, kSidewalkTop, slab.size.z},
+                                 kPavement, "Pavement");
+    if (block.park)
+      AddMesh(object, "Lawn", PrimitiveShape::Plane, {block.lot.center.x, kSidewalkTop + 0.005f, block.lot.center.z},
+              block.lot.size, kLawn, "Grass");
+  }
+  return blocks;
+}
+
+std::string FacadeFor(float height) {
+  if (height > kHighRise) return "Glass";
+  return height > kLowRise ? "Concrete" : "Brick";
+}
+
+GameObject* BuildBuildings(GameObject* root, const CityLayout& city) {
+  GameObject* buildings = GameObject::Create("Buildings", root);
+  for (size_t k = 0; k < city.buildings.size(); ++k) {
+    const CityBox& box = city.buildings[k];
+    GameObject* building = CreateAt("Building " + std::to_string(k + 1), buildings, box.center);
+    building->SetTag("Building");
+    AddSolidBox(building, box.size);
+    AddMesh(building, "Mesh", PrimitiveShape::Cube, box.center, box.size, kFacades[k % kFacades.size()],
+            FacadeFor(box.size.y));
+  }
+  return buildings;
+}
+
+GameObject* BuildPlayArea(GameObject* root, const CityLayout& city) {
+  GameObject* area = CreateAt("PlayArea", root, city.playArea.center);
+  auto* bounds = area->AddComponent<engine::BoxCollider>();
+  bounds->isTrigger = true;
+  bounds->size = city.playArea.size;
+  return area;
+}
+
+GameObject* BuildStartPoints(GameObject* root, const CityLayout& city) {
+  GameObject* points = GameObject::Create("TaxiSpawnPoints", root);
+  for (size_t k = 0; k < city.bikeStarts.size(); ++k)
+    CreateAt("BikeStart " + std::to_string(k + 1), points, city.bikeStarts[k]);
+  return points;
+}
+
+// Each point is shown (a mark on the sidewalk) while a customer waits there.
+GameObject* BuildCustomerSpawnPoints(GameObject* root, const CityLayout& city) {
+  GameObject* points = GameObject::Create("CustomerSpawnPoints", root);
+  for (size_t k = 0; k < city.customerSpawns.size(); ++k) {
+    const CityPose& figure = city.customerSpawns[k].figure;
+    GameObject* point = CreateAt("SpawnPoint " + std::to_string(k + 1), points, figure);
+    AddMesh(point, "Mark", PrimitiveShape::Cylinder, figure.position + Vector3(0, kSidewalkTop + 0.01f, 0),
+            {1.2f, 0.02f, 1.2f}, kSpawnMark);
+    point->SetActive(false);
+  }
+  return points;
+}
+
+void BuildLayouts(GameObject* root, const CityLayout& city, CityObjects& objects) {
+  GameObject* missions = GameObject::Create("Missions", root);
+  objects.missions.assign(kMissionSlots, nullptr);
+  objects.missionTargets.assign(kMissionSlots, nullptr);
+  for (int n = 1; n < kMissionSlots && n < static_cast<int>(city.missions.size()); ++n) {
+    if (!city.missions[n].IsUsed()) continue;
+    objects.missions[n] = BuildMissionLayout(missions, n, city.missions[n]);
+    objects.missionTargets[n] = objects.missions[n]->FindChild("ReturnTarget");
+  }
+  GameObject* tests = GameObject::Create("DrivingTests", root);
+  objects.drivingTest.assign(kDrivingTestSlots, nullptr);
+  for (int n = 1; n < kDrivingTestSlots && n < static_cast<int>(city.drivingTests.size()); ++n)
+    if (city.drivingTests[n].IsUsed()) objects.drivingTest[n] = BuildDrivingTest(tests, n, city.drivingTests[n]);
+}
+
+}  // namespace
+
+CityObjects BuildCityObjects(const CityLayout& city) {
+  CityObjects objects;
+  objects.root = GameObject::Create("City");
+  objects.ground = BuildGround(objects.root, city);
+  objects.roads = BuildRoads(objects.root, city);
+  objects.blocks = BuildBlocks(objects.root, city);
+  objects.buildings = BuildBuildings(objects.root, city);
+  objects.playArea = BuildPlayArea(objects.root, city);
+  objects.taxiSpawnPoints = BuildStartPoints(objects.root, city);
+  objects.customerSpawnPoints = BuildCustomerSpawnPoints(objects.root, city);
+  BuildLayouts(objects.root, city, objects);
+  return objects;
+}
+
+}  // namespace scenes

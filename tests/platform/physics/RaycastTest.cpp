@@ -1,0 +1,103 @@
+// Raycasts: the nearest hit with its point, normal and distance, misses,
+// layer masks, triggers, and colliders that came or went since the last step.
+#include <gtest/gtest.h>
+
+#include "PhysicsFixture.h"
+#include "platform/physics/Physics.h"
+
+namespace physics_test {
+namespace {
+
+using engine::Physics::Raycast;
+using engine::RaycastHit;
+using engine::Vector3;
+
+class RaycastTest : public PhysicsTest {
+ protected:
+  void SetUp() override {
+    near = Box("Near", {0, 0, 10}, {2, 2, 2}, Kind::Static);
+    far = Box("Far", {0, 0, 20}, {2, 2, 2}, Kind::Static);
+    Steps(1);
+  }
+  engine::GameObject* near = nullptr;
+  engine::GameObject* far = nullptr;
+};
+
+TEST_F(RaycastTest, HitsTheNearestColliderWithPointNormalAndDistance) {
+  RaycastHit hit;
+  ASSERT_TRUE(Raycast({0, 0, 0}, {0, 0, 3}, hit));  // any length of direction
+  EXPECT_EQ(hit.collider->gameObject(), near);
+  EXPECT_EQ(hit.rigidbody, nullptr);
+  EXPECT_NEAR(hit.distance, 9.0f, 1e-3f);
+  EXPECT_NEAR(hit.point.z, 9.0f, 1e-3f);
+  EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
+}
+
+TEST_F(RaycastTest, MissesWhenPointingAwayOrTooShort) {
+  RaycastHit hit;
+  EXPECT_FALSE(Raycast({0, 0, 0}, {0, 0, -1}, hit));
+  EXPECT_FALSE(Raycast({0, 0, 0}, {0, 1, 0}, hit));
+  EXPECT_FALSE(Raycast({0, 0, 0}, {0, 0, 1}, hit, 8.5f));
+  EXPECT_FALSE(Raycast({0, 0, 0}, {0, 0, 0}, hit));
+  EXPECT_TRUE(Raycast({0, 0, 0}, {0, 0, 1}, 9.5f));
+}
+
+TEST_F(RaycastTest, SkipsLayersOutsideTheMask) {
+  near->SetLayer(5);
+  Steps(1);
+  RaycastHit hit;
+  ASSERT_TRUE(Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, ~(1u << 5)));
+  EXPECT_EQ(hit.collider->gameObject(), far);
+  ASSERT_TRUE(Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, 1u << 5));
+  EXPECT_EQ(hit.collider->gameObject(), near);
+}
+
+TEST_F(RaycastTest, IgnoresTriggersUnlessAsked) {
+  auto* gate = Box("Gate", {0, 0, 5}, {2, 2, 0.2f}, Kind::Static, true);
+  Steps(1);
+  RaycastHit hit;
+  ASSERT_TRUE(Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.collider->gameObject(), near);
+  ASSERT_TRUE(Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, engine::Physics::kAllLayers, true));
+  EXPECT_EQ(hit.collider->gameObject(), gate);
+}
+
+TEST_F(RaycastTest, SeesCollidersEnabledOrDisabledSinceTheLastStep) {
+  near->GetComponent<engine::BoxCollider>()->SetEnabled(false);
+  RaycastHit hit;
+  ASSERT_TRUE(Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.collider->gameObject(), far);
+  auto* wall = Box("Wall", {0, 0, 3}, {4, 4, 1}, Kind::Static);
+  ASSERT_TRUE(Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.collider->gameObject(), wall);
+}
+
+TEST_F(RaycastTest, AHitOnABodysChildNamesTheBody) {
+  auto* car = Object("Car", {5, 0, 0}, Kind::Kinematic);
+  auto* shell = engine::GameObject::Create("Shell", car);
+  shell->transform()->SetLocalPosition({0, 2, 0});
+  AddBox(shell, {1, 1, 1});
+  Steps(1);
+  RaycastHit hit;
+  ASSERT_TRUE(Raycast({5, 10, 0}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.collider->gameObject(), shell);
+  EXPECT_EQ(hit.rigidbody, Body(car));
+  EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+}
+
+TEST_F(RaycastTest, FarFromTheOriginTheDistanceStaysPrecise) {
+  Box("Distant", {0, 0, 1500}, {10, 10, 10}, Kind::Static);
+  Steps(1);
+  RaycastHit hit;
+  ASSERT_TRUE(Raycast({0, 0, 30}, {0, 0, 1}, hit));  // past Near and Far
+  EXPECT_NEAR(hit.distance, 1465.0f, 1e-2f);
+}
+
+TEST(RaycastWithoutWorldTest, FindsNothing) {
+  engine::Engine engine;
+  RaycastHit hit;
+  EXPECT_FALSE(Raycast({0, 0, 0}, {0, 0, 1}, hit));
+}
+
+}  // namespace
+}  // namespace physics_test
