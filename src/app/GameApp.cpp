@@ -29,13 +29,18 @@ GameApp::GameApp(const AppOptions& options)
   engine::PlayerPrefs::Use(prefs_.get());
 
   engine_ = std::make_unique<engine::Engine>();
+  physics_ = std::make_unique<engine::PhysicsWorld>(*engine_);
   pointer_ = std::make_unique<engine::PointerRouter>(*engine_);
   scenes::RegisterGameScenes(engine_->scenes());
 }
 
 GameApp::~GameApp() {
+  // Objects go first (their OnDestroy may still touch physics, prefs and the
+  // log), then the services that outlived them.
+  engine_->DestroyAllObjects();
   pointer_.reset();
-  engine_.reset();  // components may still write prefs and log while they go
+  physics_.reset();
+  engine_.reset();
   engine::PlayerPrefs::Use(nullptr);
   prefs_.reset();
   auto& logger = engine::Logger::Instance();

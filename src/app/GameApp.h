@@ -11,6 +11,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/PointerRouter.h"
 
@@ -48,6 +49,7 @@ class GameApp {
   std::shared_ptr<engine::LogSink> stderrSink_;
   std::unique_ptr<engine::PrefStore> prefs_;
   std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::PhysicsWorld> physics_;
   std::unique_ptr<engine::PointerRouter> pointer_;
   bool booted_ = false;
 };

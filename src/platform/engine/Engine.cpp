@@ -20,6 +20,11 @@ Engine::Engine(EngineConfig config) : config_(config), scenes_(*this), previous_
 }
 
 Engine::~Engine() {
+  DestroyAllObjects();
+  g_current = previous_;
+}
+
+void Engine::DestroyAllObjects() {
   for (auto& slot : coroutines_)
     if (slot.handle) slot.handle.destroy();
   coroutines_.clear();
@@ -28,7 +33,6 @@ Engine::~Engine() {
   for (size_t i = 0; i < objects_.size(); ++i)
     if (!objects_[i]->parent_ && !objects_[i]->destroyPending_) DestroyObject(objects_[i].get());
   DestroyPending();
-  g_current = previous_;
 }
 
 Engine& Engine::Current() {

@@ -78,6 +78,9 @@ class Engine {
   void DestroyObjectLater(GameObject* object, double seconds);
   void DestroyComponent(Component* component);
   void DestroyImmediately(GameObject* object);
+  // The end of an app run: every object goes, with OnDisable and OnDestroy;
+  // sequences and delayed calls are dropped first.
+  void DestroyAllObjects();
   // Runs the deferred destruction now (scene unloads at the frame start).
   void FlushDestruction() { DestroyPending(); }
   // Copies the tree dormant, places it, then wakes it (unless a scene is being

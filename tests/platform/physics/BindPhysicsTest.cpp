@@ -26,6 +26,7 @@ TEST_F(PhysicsTest, BodiesAndCollidersAreBoundByName) {
   EXPECT_TRUE(engine::IsInstanceOf(bike->GetComponent<engine::BoxCollider>(), "Collider"));
 
   ASSERT_TRUE(engine::SetMember(body, "isKinematic", Value(false)).ok());
+  ASSERT_TRUE(engine::SetMember(body, "drag", Value(0.0)).ok());
   Body(bike)->useGravity = false;
   auto pushed = engine::InvokeOperation(body, "AddForce", {Value(engine::Vector3(0, 0, 3)), Value("VelocityChange")});
   ASSERT_TRUE(pushed.ok()) << pushed.error();

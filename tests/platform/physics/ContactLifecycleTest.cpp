@@ -134,16 +134,47 @@ TEST_F(ContactLifecycleTest, AColliderAddedLaterOrAWorldMadeLaterJoinsAtTheNextS
   EXPECT_NEAR(ball->transform()->position().y, 1.0f, 0.02f);  // resting on the floor
 }
 
-TEST_F(ContactLifecycleTest, CollisionNamesTheOtherBodysObjectAndItsVelocity) {
+// Notes the first collision it hears, as the receiver sees it.
+class FirstCollision : public engine::Component {
+ public:
+  void OnCollisionEnter(const engine::Collision& collision) override {
+    if (!heard) seen = collision;
+    heard = true;
+  }
+  engine::Collision seen;
+  bool heard = false;
+};
+
+TEST_F(ContactLifecycleTest, ACollisionNamesTheOtherBodysObjectWithNormalAndVelocity) {
   auto* floor = Box("Floor", {0, -10, 0}, {20, 1, 20}, Kind::Static);
-  auto* crate = Object("Crate", {0, -8.0f, 0}, Kind::Dynamic);
+  auto* crate = Object("Crate", {0, -7.0f, 0}, Kind::Dynamic);
   AddBox(engine::GameObject::Create("CrateShell", crate), {1, 1, 1});
-  ContactProbe* floorHears = Probe(floor);
+  auto* floorSees = floor->AddComponent<FirstCollision>();
+  auto* crateSees = crate->AddComponent<FirstCollision>();
   Steps(60);
-  ASSERT_GE(floorHears->Count("CollisionEnter"), 1);
-  const auto& first = floorHears->heard.front();
-  EXPECT_EQ(first.what, "CollisionEnter");
-  EXPECT_EQ(first.other, "Crate");  // the body's object, not the shell's
+  ASSERT_TRUE(floorSees->heard && crateSees->heard);
+  EXPECT_EQ(floorSees->seen.gameObject, crate);  // the body's object, not the shell's
+  EXPECT_EQ(floorSees->seen.rigidbody, Body(crate));
+  EXPECT_EQ(crateSees->seen.gameObject, floor);
+  EXPECT_EQ(crateSees->seen.rigidbody, nullptr);
+  EXPECT_NEAR(crateSees->seen.normal.y, 1.0f, 1e-3f);  // from the floor towards the crate
+  EXPECT_NEAR(floorSees->seen.normal.y, -1.0f, 1e-3f);
+  EXPECT_LT(crateSees->seen.relativeVelocity.y, -5.0f);  // it came down at some 6 m/s
+  EXPECT_EQ(floorSees->seen.relativeVelocity, -crateSees->seen.relativeVelocity);
+}
+
+TEST_F(ContactLifecycleTest, ABodyDrivenThroughAVolumeEntersStaysAndLeavesOnce) {
+  auto* car = Box("Car", {-6, 0, 0}, {1, 1, 1}, Kind::Kinematic);
+  ContactProbe* carHears = Probe(car);
+  for (int step = 1; step <= 60; ++step) {
+    Body(car)->MovePosition({-6.0f + 0.2f * static_cast<float>(step), 0, 0});
+    Steps(1);
+  }
+  // Inside while |x| < 2.5: the car's centre from -2.4 (step 18) to 2.4 (step 42).
+  EXPECT_EQ(carHears->Steps("TriggerEnter"), std::vector<uint64_t>({18}));
+  EXPECT_EQ(carHears->Count("TriggerStay"), 24);
+  EXPECT_EQ(carHears->Steps("TriggerStay").front(), 19u);
+  EXPECT_EQ(carHears->Steps("TriggerExit"), std::vector<uint64_t>({43}));
 }
 
 }  // namespace
