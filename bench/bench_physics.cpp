@@ -3,10 +3,12 @@
 // pushing what they meet) and dynamic crates resting, tumbling and being
 // pushed. Each iteration is one 0.02 s frame holding exactly one fixed step
 // (the cars' FixedUpdate included); "x_realtime" is simulated time per
-// second of wall time on one core.
+// second of wall time on one core. BM_Town* set the cost of resting static
+// colliders apart from the engine's own frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
@@ -105,6 +107,22 @@ void RunSteps(benchmark::State& state, int cars, int crates) {
       benchmark::Counter(static_cast<double>(state.iterations()) * kStep, benchmark::Counter::kIsRate);
 }
 
+// What resting static colliders cost: the same town with and without a
+// physics world, nothing moving. The difference is the world's per-step look
+// at each collider (has it moved, changed or gone?).
+void RunTownOnly(benchmark::State& state, bool withWorld) {
+  engine::Engine eng;
+  std::unique_ptr<engine::PhysicsWorld> world;
+  if (withWorld) world = std::make_unique<engine::PhysicsWorld>(eng);
+  BuildTown(static_cast<int>(state.range(0)), 0);
+  for (int i = 0; i < kWarmUpSteps; ++i) eng.Frame(kStep);
+  for (auto _ : state) eng.Frame(kStep);
+  state.counters["x_realtime"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kStep, benchmark::Counter::kIsRate);
+}
+void BM_TownWithoutWorld(benchmark::State& state) { RunTownOnly(state, false); }
+void BM_TownWithWorld(benchmark::State& state) { RunTownOnly(state, true); }
+
 // Arg: static buildings. The name says kinematic cars + dynamic crates.
 void BM_Step_50cars_250crates(benchmark::State& state) { RunSteps(state, 50, 250); }
 void BM_Step_100cars_500crates(benchmark::State& state) { RunSteps(state, 100, 500); }
@@ -112,6 +130,8 @@ void BM_Step_20cars_5crates(benchmark::State& state) { RunSteps(state, 20, 5); }
 
 }  // namespace
 
+BENCHMARK(BM_TownWithoutWorld)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TownWithWorld)->Arg(400)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Step_20cars_5crates)->Arg(400)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Step_50cars_250crates)->Arg(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Step_100cars_500crates)->Arg(400)->Unit(benchmark::kMicrosecond);

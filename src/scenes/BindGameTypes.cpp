@@ -2,6 +2,7 @@
 #include "platform/engine/Reflection.h"
 #include "platform/ui/BindUi.h"
 #include "platform/kits/BindKits.h"
+#include "platform/physics/BindPhysics.h"
 #include "gameplay/BindSceneBehaviours.h"
 #include "scenes/SceneCatalog.h"
 #include "state/BindState.h"
@@ -12,6 +13,7 @@ void BindGameTypes() {
   engine::BindEngineTypes();
   engine::BindRenderTypes();
   engine::BindUiTypes();
+  engine::BindPhysicsTypes();
   engine::BindKitTypes();
   gameplay::BindSceneBehaviours();
   state::BindStateTypes();

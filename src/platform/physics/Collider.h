@@ -5,8 +5,6 @@
 // never sees Bullet.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 

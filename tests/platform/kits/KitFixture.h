@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/engine/Engine.h"
+#include "platform/kits/BindKits.h"
+#include "platform/kits/TrafficManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Math.h"
 
@@ -15,7 +17,12 @@ namespace engine::kittest {
 
 class KitFixture : public ::testing::Test {
  protected:
-  KitFixture() { Logger::Instance().AddSink(log); }
+  // Each test starts as a fresh app run: no kit instances, no game wiring.
+  KitFixture() {
+    Logger::Instance().AddSink(log);
+    ResetKitStatics();
+    TrafficManager::freeRideQuery = nullptr;
+  }
   ~KitFixture() override { Logger::Instance().RemoveSink(log); }
 
   void Frames(int count) {

@@ -187,6 +187,24 @@ TEST_F(BodyMotionTest, ABodyAddedOrRemovedLaterChangesWhatItsCollidersAre) {
   EXPECT_EQ(world.stats().staticColliders, 2);
 }
 
+// A body below another body moves in the world on its own, whichever of the
+// two joined the world first.
+TEST_F(BodyMotionTest, ABodyBelowAMovingBodyKeepsItsOwnCourse) {
+  auto* cart = Object("Cart", {0, 5, 0}, Kind::Static);
+  auto* parcel = Object("Parcel", {0, 7, 0}, Kind::Dynamic, cart);
+  parcel->AddComponent<engine::SphereCollider>();
+  Body(parcel)->useGravity = false;
+  Steps(1);  // the parcel's body joins before the cart's
+  cart->AddComponent<engine::SphereCollider>();
+  auto* cartBody = cart->AddComponent<engine::Rigidbody>();
+  cartBody->useGravity = false;
+  cartBody->velocity = {1, 0, 0};
+  Steps(50);
+  EXPECT_NEAR(cart->transform()->position().x, 1.0f, 1e-3f);
+  EXPECT_NEAR(parcel->transform()->position().x, 0.0f, 1e-4f);
+  EXPECT_NEAR(parcel->transform()->position().y, 7.0f, 1e-4f);
+}
+
 TEST_F(BodyMotionTest, ABrokenVelocityStopsTheBodyInsteadOfSpreading) {
   engine::Rigidbody* body = FreeBall();
   body->useGravity = false;

@@ -143,8 +143,6 @@ void WriteBack(BodyRecord& record, Rigidbody& body) {
     Transform& transform = *body.transform();
     transform.SetPosition(ToGlm(t.getOrigin()));
     transform.SetRotation(ToGlm(t.getRotation()));
-    // Read back through the same composition the next step compares with.
-    record.pose = WorldPoseOf(*body.gameObject());
   } else {
     record.contactVelocity = ToGlm(b.getLinearVelocity());  // what this step's move amounted to
   }

@@ -18,7 +18,8 @@ void FollowCode(BodyRecord& record, Rigidbody& body);
 // Velocity for this step: forces, gravity, drag and constraints; kinematic
 // bodies only drop what was asked of them.
 void Integrate(BodyRecord& record, Rigidbody& body, float dt, const Vector3& gravity);
-// Pose and velocities after the step, to the transform and the component.
+// Pose and velocities after the step, to the transform and the component;
+// the caller reads record.pose back once every body is written.
 void WriteBack(BodyRecord& record, Rigidbody& body);
 
 }  // namespace engine::bullet

@@ -63,9 +63,26 @@ void PhysicsScene::Step(float dt) {
   for (auto& record : bodies_) bullet::Integrate(*record, *record->ref.get(), dt, gravity);
   bullet_.Step(dt);
   ++steps_;
-  for (auto& record : bodies_) bullet::WriteBack(*record, *record->ref.get());
+  WriteBackInHierarchyOrder();
   farewellDue_ = false;  // this step's Exits cover the destroyed colliders
   ReportContacts();
+}
+
+// A body below another body is written after it: its world pose is set
+// through its parent's, which must already be where Bullet put it.
+void PhysicsScene::WriteBackInHierarchyOrder() {
+  writeOrder_.clear();
+  for (auto& record : bodies_) {
+    int depth = 0;
+    for (const GameObject* o = record->ref.get()->gameObject()->parent(); o; o = o->parent()) ++depth;
+    writeOrder_.emplace_back(depth, record.get());
+  }
+  std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
+                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  for (auto& [depth, record] : writeOrder_) bullet::WriteBack(*record, *record->ref.get());
+  // Read back only once every body is written: a later parent moves its children.
+  for (auto& [depth, record] : writeOrder_)
+    if (!record->kinematic) record->pose = WorldPoseOf(*record->ref.get()->gameObject());
 }
 
 void PhysicsScene::SendFarewells() {

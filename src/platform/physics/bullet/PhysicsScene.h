@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/ContactTracker.h"
@@ -62,6 +63,8 @@ class PhysicsScene {
   void RemoveCollider(size_t index);
   void RefilterAll();
 
+  void WriteBackInHierarchyOrder();
+
   // --- contacts --------------------------------------------------------------
   void ReportContacts();
 
@@ -79,6 +82,7 @@ class PhysicsScene {
   // Shapes and objects taken out this sync, freed once no compound uses them.
   std::vector<std::unique_ptr<btCollisionShape>> retiredShapes_;
   std::vector<std::unique_ptr<btCollisionObject>> retiredObjects_;
+  std::vector<std::pair<int, BodyRecord*>> writeOrder_;
   std::vector<bullet::RawContact> rawContacts_;
   std::vector<ContactReport> reports_;
   uint64_t nextSerial_ = 1;

@@ -1,0 +1,43 @@
+#include "scenes/gameplay/GamePlaySceneRefs.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Reflection.h"
+
+namespace scenes {
+
+GamePlaySceneRefs* GamePlaySceneRefs::Find() {
+  if (!engine::Engine::TryCurrent()) return nullptr;
+  for (engine::Component* component : engine::Engine::Current().LiveComponents())
+    if (auto* refs = dynamic_cast<GamePlaySceneRefs*>(component)) return refs;
+  return nullptr;
+}
+
+namespace {
+
+void BindRefs(engine::ClassBinder<GamePlaySceneRefs>& b) {
+  b.Field("traffic", &GamePlaySceneRefs::traffic, engine::Access::ReadOnly);
+  b.Field("waypointSystem", &GamePlaySceneRefs::waypointSystem, engine::Access::ReadOnly);
+  b.Field("map", &GamePlaySceneRefs::map, engine::Access::ReadOnly);
+  b.Field("spawner", &GamePlaySceneRefs::spawner, engine::Access::ReadOnly);
+  b.Field("characters", &GamePlaySceneRefs::characters, engine::Access::ReadOnly);
+  b.Field("allTaxis", &GamePlaySceneRefs::allTaxis, engine::Access::ReadOnly);
+  b.Field("taxiSpawnPoints", &GamePlaySceneRefs::taxiSpawnPoints, engine::Access::ReadOnly);
+  b.Field("missions", &GamePlaySceneRefs::missions, engine::Access::ReadOnly);
+  b.Field("missionTargets", &GamePlaySceneRefs::missionTargets, engine::Access::ReadOnly);
+  b.Field("drivingTest", &GamePlaySceneRefs::drivingTest, engine::Access::ReadOnly);
+  b.Field("playArea", &GamePlaySceneRefs::playArea, engine::Access::ReadOnly);
+  b.Field("playerBike", &GamePlaySceneRefs::playerBike, engine::Access::ReadOnly);
+  b.Field("bikeinternal", &GamePlaySceneRefs::bikeinternal, engine::Access::ReadOnly);
+  b.Field("bikeCamera", &GamePlaySceneRefs::bikeCamera, engine::Access::ReadOnly);
+  b.Field("mainCamera", &GamePlaySceneRefs::mainCamera, engine::Access::ReadOnly);
+  b.Field("controlBtns", &GamePlaySceneRefs::controlBtns, engine::Access::ReadOnly);
+  b.Field("citymap", &GamePlaySceneRefs::citymap, engine::Access::ReadOnly);
+}
+
+}  // namespace
+
+void BindGamePlaySceneTypes() {
+  engine::Registry::Instance().Class<GamePlaySceneRefs>("GamePlaySceneRefs", BindRefs);
+}
+
+}  // namespace scenes

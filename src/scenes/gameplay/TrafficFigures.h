@@ -1,0 +1,28 @@
+// The traffic's templates: cars, people on the sidewalks and the police car
+// that chases a rider in free ride. Each is a complete object the traffic
+// manager copies; the originals stay under an inactive holder.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
+
+namespace scenes {
+
+struct CarLook {
+  std::string name;
+  engine::Vector3 size;  // body length along z, its bottom on the road
+  engine::Color paint;
+  float speed = 8;  // metres per second along its route
+};
+
+// Tagged "Vehicle": a kinematic body and box, a path mover, the traffic
+// vehicle and its clean-up once left far behind.
+engine::GameObject* BuildCarTemplate(engine::GameObject* holder, const CarLook& look);
+// A walker on a sidewalk loop, cleared away like the cars.
+engine::GameObject* BuildPedestrianTemplate(engine::GameObject* holder, const std::string& name, engine::Color clothes);
+// Drives at the player while chasing; tagged "Vehicle" too.
+engine::GameObject* BuildPoliceCarTemplate(engine::GameObject* holder);
+
+}  // namespace scenes

@@ -1,0 +1,54 @@
+#include "scenes/gameplay/TrafficObjects.h"
+
+#include <array>
+#include <string>
+
+#include "platform/kits/TrafficManager.h"
+#include "scenes/gameplay/TrafficFigures.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+
+// Town cars, slow enough for a rider to overtake.
+const std::array<CarLook, 4> kCars{{{"Sedan", {1.8f, 1.45f, 4.4f}, {0.75f, 0.75f, 0.78f}, 9},
+                                    {"Hatchback", {1.7f, 1.5f, 3.8f}, {0.20f, 0.45f, 0.75f}, 8},
+                                    {"Van", {2.0f, 2.2f, 5.0f}, {0.92f, 0.92f, 0.90f}, 7},
+                                    {"Taxi", {1.8f, 1.5f, 4.5f}, {0.95f, 0.80f, 0.10f}, 9}}};
+const std::array<Color, 4> kWalkers{{{0.55f, 0.20f, 0.25f}, {0.25f, 0.45f, 0.30f}, {0.30f, 0.30f, 0.55f}, {0.6f, 0.5f, 0.3f}}};
+
+void Configure(engine::TrafficManager& manager, const WaypointObjects& waypoints) {
+  manager.roads = waypoints.carRoutes;
+  manager.sidewalks = waypoints.sidewalks;
+  manager.maxVehicles = 16;
+  manager.maxPedestrians = 12;
+  manager.maxChaseVehicles = 1;
+  manager.spawnRadius = 120;
+  manager.minSpawnDistance = 40;
+  manager.despawnDistance = 0;  // each object clears itself away (DestroyGameObject)
+  manager.objectsKeepCounts = true;
+}
+
+}  // namespace
+
+engine::TrafficManager* BuildTraffic(const WaypointObjects& waypoints) {
+  GameObject* traffic = GameObject::Create("Traffic");
+  auto* manager = traffic->AddComponent<engine::TrafficManager>();
+  Configure(*manager, waypoints);
+  GameObject* templates = GameObject::Create("Templates", traffic);
+  templates->SetActive(false);  // copies run; the originals never do
+  GameObject* cars = GameObject::Create("Cars", templates);
+  for (const CarLook& look : kCars) manager->carTemplates.emplace_back(BuildCarTemplate(cars, look));
+  GameObject* people = GameObject::Create("Pedestrians", templates);
+  for (size_t k = 0; k < kWalkers.size(); ++k)
+    manager->pedestrianTemplates.emplace_back(
+        BuildPedestrianTemplate(people, "Pedestrian " + std::to_string(k + 1), kWalkers[k]));
+  GameObject* chasers = GameObject::Create("ChaseVehicles", templates);
+  manager->chaseVehicleTemplates.emplace_back(BuildPoliceCarTemplate(chasers));
+  return manager;
+}
+
+}  // namespace scenes

@@ -1,0 +1,22 @@
+// The gameplay scene's traffic system: the manager and its templates.
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Transform.h"
+#include "scenes/gameplay/WaypointSystem.h"
+
+namespace engine {
+class TrafficManager;
+}
+
+namespace scenes {
+
+// "Traffic" holding the TrafficManager (routes from the waypoint network)
+// and, under the inactive "Templates", the cars, people and police car it
+// copies. The player is set once the player's bike exists.
+engine::TrafficManager* BuildTraffic(const WaypointObjects& waypoints);
+
+}  // namespace scenes
