@@ -12,6 +12,8 @@ PACKAGES=(
   libtomlplusplus-dev
   libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libopenal-dev libstb-dev
+  espeak-ng
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include "platform/prefs/SqlitePrefStore.h"
 #include "scenes/ClassWideState.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/audio/GameClips.h"
 
 namespace app {
 
@@ -22,11 +23,14 @@ GameApp::GameApp(const AppOptions& options)
   }
 
   scenes::BindGameTypes();
+  scenes::clips::RegisterGameClips();
   LoadSettings(options);
   scenes::ResetClassWideState();
 
   prefs_ = engine::SqlitePrefStore::Open(dataDir_ / "prefs.sqlite3");
   engine::PlayerPrefs::Use(prefs_.get());
+  audio_ = engine::OpenAudioDevice(options.audio);
+  engine::AudioDevice::Use(audio_.get());
 
   engine_ = std::make_unique<engine::Engine>();
   physics_ = std::make_unique<engine::PhysicsWorld>(*engine_);
@@ -41,6 +45,8 @@ GameApp::~GameApp() {
   pointer_.reset();
   physics_.reset();
   engine_.reset();
+  engine::AudioDevice::Use(nullptr);
+  audio_.reset();
   engine::PlayerPrefs::Use(nullptr);
   prefs_.reset();
   auto& logger = engine::Logger::Instance();

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/audio/AudioBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -22,6 +23,8 @@ struct AppOptions {
   std::optional<std::filesystem::path> settingsFile;  // --settings; default: settings.toml in dataDir
   bool logToStderr = true;
   engine::LogLevel stderrLevel = engine::LogLevel::Info;
+  // Headless runs are silent; the desktop plays through the system's output.
+  engine::AudioBackend audio = engine::AudioBackend::Null;
 };
 
 class GameApp {
@@ -48,6 +51,7 @@ class GameApp {
   std::shared_ptr<engine::LogSink> fileSink_;
   std::shared_ptr<engine::LogSink> stderrSink_;
   std::unique_ptr<engine::PrefStore> prefs_;
+  std::unique_ptr<engine::AudioDevice> audio_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::PhysicsWorld> physics_;
   std::unique_ptr<engine::PointerRouter> pointer_;

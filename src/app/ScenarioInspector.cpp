@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/ScenarioPath.h"
+#include "audio/SoundManager.h"
 #include "platform/engine/Reflection.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -106,6 +107,39 @@ Result<Value> EvaluatePath(const std::string& text) {
 
 using Builtin = std::function<Result<Value>(GameApp&, const std::vector<Token>&)>;
 
+// audio CHANNEL: the channel's sound manager table (none before the manager
+// made its tables, which reads as empty).
+Result<const TovikTools::SoundManager::SoundManager::AudioTable*> AudioChannel(const std::vector<Token>& args,
+                                                                                 const char* usage) {
+  using TovikTools::SoundManager::SoundManager;
+  if (args.size() != 1) return Failure{std::string("usage: ") + usage};
+  const std::string& channel = args[0].text;
+  if (channel == "music") return static_cast<const SoundManager::AudioTable*>(SoundManager::musicAudio.get());
+  if (channel == "sounds") return static_cast<const SoundManager::AudioTable*>(SoundManager::soundsAudio.get());
+  if (channel == "ui") return static_cast<const SoundManager::AudioTable*>(SoundManager::UISoundsAudio.get());
+  return Failure{"unknown audio channel '" + channel + "' (use music, sounds or ui)"};
+}
+
+// Entries whose output is playing now.
+Result<Value> AudioPlaying(const std::vector<Token>& args) {
+  auto table = AudioChannel(args, "audio music|sounds|ui");
+  if (!table) return Failure{table.error()};
+  int playing = 0;
+  if (table.value())
+    for (const auto& [id, audio] : *table.value())
+      if (audio->audioSource && audio->audioSource->isPlaying()) ++playing;
+  return Value(playing);
+}
+
+// The output level of the channel's newest entry (0 without an output or an entry).
+Result<Value> AudioVolume(const std::vector<Token>& args) {
+  auto table = AudioChannel(args, "audio-volume music|sounds|ui");
+  if (!table) return Failure{table.error()};
+  if (!table.value() || table.value()->empty()) return Value::FromFloat(0);
+  const auto& newest = *table.value()->rbegin()->second;
+  return Value::FromFloat(newest.audioSource ? newest.audioSource->outputVolume() : 0.0f);
+}
+
 Result<Value> NeedOne(const std::vector<Token>& args, const char* usage, const std::function<Value(const std::string&)>& fn) {
   if (args.size() != 1) return Failure{std::string("usage: ") + usage};
   return fn(args[0].text);
@@ -128,6 +162,8 @@ const std::map<std::string, Builtin, std::less<>>& Builtins() {
       {"line", [](GameApp& app, const std::vector<Token>& a) {
          return NeedOne(a, "line \"TEXT\"", [&](const std::string& t) { return Value(app.capture().CountExactly(t)); });
        }},
+      {"audio", [](GameApp&, const std::vector<Token>& a) { return AudioPlaying(a); }},
+      {"audio-volume", [](GameApp&, const std::vector<Token>& a) { return AudioVolume(a); }},
   };
   return builtins;
 }

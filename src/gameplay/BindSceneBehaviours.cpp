@@ -34,7 +34,7 @@ engine::Value ClipName(const std::shared_ptr<engine::AudioClip>& clip) {
 
 void BindAudioSource(ClassBinder<engine::AudioSource>& b) {
   b.Property("clip", [](engine::AudioSource& self) { return ClipName(self.clip); });
-  b.Field("volume", &engine::AudioSource::volume);
+  b.Property("volume", &engine::AudioSource::volume, &engine::AudioSource::SetVolume);
   b.Field("loop", &engine::AudioSource::loop);
   b.Field("mute", &engine::AudioSource::mute);
   b.Property("isPlaying", &engine::AudioSource::isPlaying);

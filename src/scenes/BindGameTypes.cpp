@@ -1,3 +1,5 @@
+#include "audio/BindSoundManager.h"
+#include "platform/audio/BindAudio.h"
 #include "platform/engine/BindRender.h"
 #include "platform/engine/Reflection.h"
 #include "platform/ui/BindUi.h"
@@ -15,8 +17,10 @@ void BindGameTypes() {
   engine::BindUiTypes();
   engine::BindPhysicsTypes();
   engine::BindKitTypes();
+  engine::BindAudioTypes();
   gameplay::BindSceneBehaviours();
   state::BindStateTypes();
+  audio::BindSoundManager();
 }
 
 }  // namespace scenes

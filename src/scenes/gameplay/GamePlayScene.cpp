@@ -10,6 +10,7 @@
 #include "scenes/city/CityObjects.h"
 #include "scenes/gameplay/BikeCameraRig.h"
 #include "scenes/gameplay/CustomerTemplates.h"
+#include "scenes/gameplay/GamePlayLayers.h"
 #include "scenes/gameplay/GamePlaySceneRefs.h"
 #include "scenes/gameplay/PlayerBikes.h"
 #include "scenes/gameplay/TrafficObjects.h"
@@ -56,7 +57,7 @@ void BuildCharacters(GamePlaySceneRefs& refs) {
 void PlaceOnWheels(GameObject* bike, GameObject* startPoints) {
   const float rideHeight = bike->GetComponent<engine::MotorbikeController>()->rideHeight;
   engine::Transform* bikePose = bike->transform();
-  if (GameObject* start = startPoints->GetChild(0)) {
+  if (GameObject* start = startPoints ? startPoints->GetChild(0) : nullptr) {
     bikePose->SetPosition(start->transform()->position() + engine::Vector3(0, rideHeight, 0));
     bikePose->SetRotation(start->transform()->rotation());
   } else {
@@ -74,8 +75,10 @@ GameObject* BuildBikes(GamePlaySceneRefs& refs, const WaypointObjects& waypoints
     GameObject* bike = BuildBike(holder, number, wiring);
     PlaceOnWheels(bike, refs.taxiSpawnPoints.get());
     refs.allTaxis.emplace_back(bike);
-    if (number == chosen) player = bike;
-    else bike->SetActive(false);
+    if (number == chosen)
+      player = bike;
+    else
+      bike->SetActive(false);
   }
   refs.playerBike = player;
   refs.bikeinternal = RefsTo(BikeInternalParts(player));
@@ -88,12 +91,14 @@ void TakeCity(GamePlaySceneRefs& refs, const CityObjects& city) {
   refs.missionTargets = RefsTo(city.missionTargets);
   refs.drivingTest = RefsTo(city.drivingTest);
   refs.playArea = city.playArea;
+  city.playArea->SetLayer(kPlayAreaLayer);
 }
 
 }  // namespace
 
 void BuildGamePlayScene() {
   const CityLayout& layout = GameCity();
+  ApplyGamePlayLayerMatrix();
   auto* refs = GameObject::Create("GamePlay")->AddComponent<GamePlaySceneRefs>();
   const CityObjects city = BuildCityObjects(layout);
   TakeCity(*refs, city);

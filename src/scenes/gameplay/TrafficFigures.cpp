@@ -23,6 +23,9 @@ const Color kPoliceBlue{0.10f, 0.20f, 0.60f};
 const Color kSiren{0.9f, 0.1f, 0.1f};
 constexpr float kWheelRadius = 0.35f;
 constexpr float kRideClearance = 0.25f;  // body bottom above the road
+// Colliders end this far above the road: resting on it, they would keep a
+// contact with the ground alive that no rule ever reads.
+constexpr float kColliderClearance = 0.15f;
 
 // The traffic manager's count of this object goes down when it goes.
 void AddCleanUp(GameObject* object, bool vehicle, bool human, bool chase) {
@@ -45,6 +48,8 @@ void AddKinematicBox(GameObject* object, const Vector3& size, const Vector3& cen
   box->center = center;
 }
 
+Vector3 BoxAboveRoad(const Vector3& size) { return {size.x, size.y - kColliderClearance, size.z}; }
+
 void AddCarBody(GameObject* car, const Vector3& size, Color paint) {
   const float bodyHeight = size.y * 0.55f, cabinHeight = size.y - bodyHeight - kRideClearance * 0.5f;
   AddPart(car, "Body", PrimitiveShape::Cube, {0, kRideClearance + bodyHeight * 0.5f, 0}, {size.x, bodyHeight, size.z},
@@ -62,7 +67,7 @@ void AddCarBody(GameObject* car, const Vector3& size, Color paint) {
 GameObject* BuildCarTemplate(GameObject* holder, const CarLook& look) {
   GameObject* car = GameObject::Create(look.name, holder);
   car->SetTag("Vehicle");
-  AddKinematicBox(car, look.size, {0, look.size.y * 0.5f, 0});
+  AddKinematicBox(car, BoxAboveRoad(look.size), {0, (look.size.y + kColliderClearance) * 0.5f, 0});
   auto* mover = car->AddComponent<engine::PathMover>();
   mover->speed = look.speed;
   mover->turnSpeed = 120;
@@ -79,8 +84,8 @@ GameObject* BuildPedestrianTemplate(GameObject* holder, const std::string& name,
   body->useGravity = false;
   auto* capsule = walker->AddComponent<engine::CapsuleCollider>();
   capsule->radius = 0.3f;
-  capsule->height = 1.75f;
-  capsule->center = {0, 0.875f, 0};
+  capsule->height = 1.75f - kColliderClearance;
+  capsule->center = {0, (1.75f + kColliderClearance) * 0.5f, 0};
   auto* mover = walker->AddComponent<engine::PathMover>();
   mover->speed = 1.4f;
   mover->turnSpeed = 270;
@@ -94,7 +99,7 @@ GameObject* BuildPoliceCarTemplate(GameObject* holder) {
   const Vector3 size{1.9f, 1.5f, 4.6f};
   GameObject* car = GameObject::Create("PoliceCar", holder);
   car->SetTag("Vehicle");
-  AddKinematicBox(car, size, {0, size.y * 0.5f, 0});
+  AddKinematicBox(car, BoxAboveRoad(size), {0, (size.y + kColliderClearance) * 0.5f, 0});
   auto* chase = car->AddComponent<engine::Vehicle>();
   chase->vehicleStatus = engine::VehicleStatus::ChasePlayer;
   chase->chaseSpeed = 9;  // slower than every bike: a rider who keeps going gets away

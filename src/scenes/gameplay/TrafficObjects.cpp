@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/kits/TrafficManager.h"
+#include "scenes/gameplay/GamePlayLayers.h"
 #include "scenes/gameplay/TrafficFigures.h"
 
 namespace scenes {
@@ -48,6 +49,8 @@ engine::TrafficManager* BuildTraffic(const WaypointObjects& waypoints) {
         BuildPedestrianTemplate(people, "Pedestrian " + std::to_string(k + 1), kWalkers[k]));
   GameObject* chasers = GameObject::Create("ChaseVehicles", templates);
   manager->chaseVehicleTemplates.emplace_back(BuildPoliceCarTemplate(chasers));
+  for (auto* kind : {&manager->carTemplates, &manager->pedestrianTemplates, &manager->chaseVehicleTemplates})
+    for (const auto& original : *kind) original->SetLayer(kTrafficLayer);
   return manager;
 }
 

@@ -20,15 +20,15 @@ engine::Transform* BuildRoute(engine::GameObject* holder, const std::string& nam
 WaypointObjects BuildWaypointSystem(const CityLayout& city) {
   WaypointObjects objects;
   objects.root = engine::GameObject::Create("WaypointSystem");
-  engine::GameObject* cars = engine::GameObject::Create("CarRoutes", objects.root);
+  // Routes sit straight under the root: every path mover reads its route's
+  // points in world space each step, so each level above them costs.
   for (size_t k = 0; k < city.carRoutes.size(); ++k)
     if (city.carRoutes[k].waypoints.size() >= 2)
-      objects.carRoutes.emplace_back(BuildRoute(cars, "Route " + std::to_string(k + 1), city.carRoutes[k].waypoints));
-  engine::GameObject* walks = engine::GameObject::Create("Sidewalks", objects.root);
+      objects.carRoutes.emplace_back(BuildRoute(objects.root, "Route " + std::to_string(k + 1), city.carRoutes[k].waypoints));
   for (size_t k = 0; k < city.pedestrianLoops.size(); ++k)
     if (city.pedestrianLoops[k].waypoints.size() >= 2)
       objects.sidewalks.emplace_back(
-          BuildRoute(walks, "Sidewalk " + std::to_string(k + 1), city.pedestrianLoops[k].waypoints));
+          BuildRoute(objects.root, "Sidewalk " + std::to_string(k + 1), city.pedestrianLoops[k].waypoints));
   engine::GameObject* nodes = engine::GameObject::Create("RoadPoints", objects.root);
   const auto& graph = city.roads.nodes();
   for (size_t k = 0; k < graph.size(); ++k)

@@ -14,8 +14,8 @@ namespace scenes {
 
 struct WaypointObjects {
   engine::GameObject* root = nullptr;  // "WaypointSystem"
-  std::vector<engine::Ref<engine::Transform>> carRoutes;   // under "CarRoutes"
-  std::vector<engine::Ref<engine::Transform>> sidewalks;   // under "Sidewalks"
+  std::vector<engine::Ref<engine::Transform>> carRoutes;   // "Route k", children of the root
+  std::vector<engine::Ref<engine::Transform>> sidewalks;   // "Sidewalk k", likewise
   std::vector<engine::Ref<engine::Transform>> roadPoints;  // under "RoadPoints": every road-graph node
 };
 

@@ -185,7 +185,7 @@ TEST_F(GamePlaySceneTest, TrafficTemplatesAreCompleteAndSitUnderAnInactiveHolder
   ASSERT_GT(manager->sidewalks.size(), 4u);
   for (const auto& route : manager->roads) {
     EXPECT_GE(route->childCount(), 2);
-    EXPECT_EQ(route->parent()->parent()->gameObject(), scene.waypointSystem.get());
+    EXPECT_EQ(route->parent()->gameObject(), scene.waypointSystem.get());
   }
 }
 

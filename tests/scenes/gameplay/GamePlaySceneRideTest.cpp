@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/kits/ChaseCamera.h"
 #include "platform/kits/TrafficManager.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "scenes/city/CityGenerator.h"
 #include "scenes/gameplay/GamePlaySceneFixture.h"
@@ -136,6 +138,31 @@ TEST_F(GamePlaySceneTest, TrafficFillsUpRoundThePlayerMovesAlongItsRoutesAndFoll
   Run(1.0);
   ExpectFullAndTrue(manager);
   for (auto& [member, was] : before) EXPECT_FALSE(member) << "left behind and cleared";
+}
+
+// Who the play-area volume hears from.
+class VolumeLog : public engine::Component {
+ public:
+  std::vector<std::string> entered, exited;
+  void OnTriggerEnter(engine::Collider& other) override { entered.push_back(Who(other)); }
+  void OnTriggerExit(engine::Collider& other) override { exited.push_back(Who(other)); }
+
+ private:
+  static std::string Who(engine::Collider& other) {
+    engine::Rigidbody* body = other.attachedRigidbody();
+    return (body ? body->gameObject() : other.gameObject())->tag();
+  }
+};
+
+TEST_F(GamePlaySceneTest, ThePlayAreaHearsTheBikeLeaveButNeverTheTraffic) {
+  auto& scene = Load();
+  auto* volume = scene.playArea->AddComponent<VolumeLog>();
+  Run(1.0);
+  ASSERT_GT(scene.traffic->GetComponent<TrafficManager>()->vehicleCount, 0);
+  for (const auto& tag : volume->entered) EXPECT_EQ(tag, "Player") << "traffic stays out of the volume's sight";
+  Bike()->transform()->SetPosition({City().playArea.Max().x + 30, Controller()->rideHeight, 0});
+  Run(0.2);
+  EXPECT_EQ(std::count(volume->exited.begin(), volume->exited.end(), "Player"), 1);
 }
 
 }  // namespace

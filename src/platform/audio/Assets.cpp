@@ -1,0 +1,147 @@
+#include "platform/audio/Assets.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <system_error>
+
+#include "platform/audio/ClipFile.h"
+#include "platform/engine/Log.h"
+
+#ifndef CRUST_CLIP_CACHE_DIR
+#define CRUST_CLIP_CACHE_DIR "clips"
+#endif
+
+namespace engine {
+
+namespace {
+
+struct Entry {
+  ClipRecipe recipe;
+  std::shared_ptr<AudioClip> clip;
+};
+
+struct Store {
+  std::map<std::string, Entry, std::less<>> entries;
+  std::filesystem::path cache = CRUST_CLIP_CACHE_DIR;
+};
+
+Store& TheStore() {
+  static Store store;
+  return store;
+}
+
+std::filesystem::path WavPath(const std::string& name) { return TheStore().cache / (name + ".wav"); }
+std::filesystem::path KeyPath(const std::string& name) { return TheStore().cache / (name + ".key"); }
+
+std::optional<std::string> ReadKey(const std::string& name) {
+  std::ifstream in(KeyPath(name), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool CacheIsCurrent(const std::string& name, const ClipRecipe& recipe) {
+  std::error_code error;
+  return std::filesystem::exists(WavPath(name), error) && ReadKey(name) == recipe.key;
+}
+
+std::shared_ptr<AudioClip> FromCache(const std::string& name, const ClipRecipe& recipe) {
+  if (!CacheIsCurrent(name, recipe)) return nullptr;
+  auto pcm = ClipFile::Read(WavPath(name));
+  if (!pcm) {
+    Debug::LogError("Audio clip '" + name + "': its cached file cannot be read (" + pcm.error() +
+                    "); making it afresh");
+    return nullptr;
+  }
+  return std::make_shared<AudioClip>(name, std::move(pcm).value());
+}
+
+Result<void> WriteKey(const std::string& name, const std::string& key) {
+  std::ofstream out(KeyPath(name), std::ios::binary | std::ios::trunc);
+  out << key;
+  if (!out.flush()) return Failure{"cannot write " + KeyPath(name).string()};
+  return {};
+}
+
+// The key goes last: a half-baked clip (a crash between the two) reads as stale.
+Result<void> BakeOne(const std::string& name, const PcmData& pcm, const std::string& key) {
+  std::error_code ignored;
+  std::filesystem::remove(KeyPath(name), ignored);
+  if (auto saved = ClipFile::SaveWav(pcm, WavPath(name)); !saved) return saved;
+  return WriteKey(name, key);
+}
+
+}  // namespace
+
+void Assets::AddClip(std::string name, ClipRecipe recipe) {
+  TheStore().entries[std::move(name)] = Entry{std::move(recipe), nullptr};
+}
+
+bool Assets::HasClip(std::string_view name) { return TheStore().entries.contains(name); }
+
+std::vector<std::string> Assets::ClipNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, entry] : TheStore().entries) names.push_back(name);
+  return names;
+}
+
+std::shared_ptr<AudioClip> Assets::Clip(std::string_view name) {
+  auto& entries = TheStore().entries;
+  auto it = entries.find(name);
+  if (it == entries.end()) {
+    Debug::LogError("Audio clip '" + std::string(name) + "' does not exist");
+    return nullptr;
+  }
+  Entry& entry = it->second;
+  if (entry.clip) return entry.clip;
+  entry.clip = FromCache(it->first, entry.recipe);
+  if (!entry.clip) entry.clip = std::make_shared<AudioClip>(it->first, entry.recipe.make ? entry.recipe.make() : PcmData{});
+  return entry.clip;
+}
+
+void Assets::SetCacheDirectory(std::filesystem::path directory) {
+  TheStore().cache = std::move(directory);
+  ForgetLoaded();
+}
+
+const std::filesystem::path& Assets::cacheDirectory() { return TheStore().cache; }
+
+BakeReport Assets::Bake() {
+  BakeReport report;
+  std::error_code error;
+  std::filesystem::create_directories(TheStore().cache, error);
+  if (error) {
+    report.errors.push_back("cannot make " + TheStore().cache.string() + ": " + error.message());
+    return report;
+  }
+  for (const auto& [name, entry] : TheStore().entries) {
+    if (CacheIsCurrent(name, entry.recipe)) {
+      ++report.upToDate;
+      continue;
+    }
+    std::optional<PcmData> pcm;
+    if (entry.recipe.bake)
+      pcm = entry.recipe.bake();
+    else if (entry.recipe.make)
+      pcm = entry.recipe.make();
+    if (!pcm) {
+      ++report.unbaked;
+      continue;
+    }
+    if (auto baked = BakeOne(name, *pcm, entry.recipe.key); !baked)
+      report.errors.push_back(name + ": " + baked.error());
+    else
+      ++report.written;
+  }
+  return report;
+}
+
+void Assets::ForgetLoaded() {
+  for (auto& [name, entry] : TheStore().entries) entry.clip.reset();
+}
+
+void Assets::ForgetAll() { TheStore().entries.clear(); }
+
+}  // namespace engine

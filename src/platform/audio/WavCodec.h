@@ -1,0 +1,26 @@
+// RIFF/WAVE files: integer PCM of 8, 16, 24 or 32 bits, 32- or 64-bit float,
+// plain or "extensible" headers, mono or stereo. Every size in the file is
+// checked against the bytes actually there; a bad file is a failure that
+// says what is wrong, never a read past the end.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/audio/Pcm.h"
+#include "platform/engine/Result.h"
+
+namespace engine {
+
+namespace WavCodec {
+
+// True when the bytes start like a WAVE file.
+bool Sniff(std::span<const uint8_t> bytes);
+Result<PcmData> Decode(std::span<const uint8_t> bytes);
+// A 16-bit PCM file of the samples.
+std::vector<uint8_t> Encode(const PcmData& pcm);
+
+}  // namespace WavCodec
+
+}  // namespace engine
