@@ -2,6 +2,7 @@
 // each is documented once, here.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -38,11 +39,13 @@ class Component : public Identity {
   // load after every Awake/OnEnable of that scene.
   virtual void Start() {}
   // Every fixed step of 0.02 s scaled time; Time::deltaTime() is the step.
-  virtual void FixedUpdate() {}
+  // (The base versions of these three tell the engine the component has no
+  // such callback, so it stops calling it: an override never calls them.)
+  virtual void FixedUpdate() { unusedCallbacks_ |= kFixedUpdateBit; }
   // Every frame while enabled and active.
-  virtual void Update() {}
+  virtual void Update() { unusedCallbacks_ |= kUpdateBit; }
   // Every frame after coroutines and invokes of the frame.
-  virtual void LateUpdate() {}
+  virtual void LateUpdate() { unusedCallbacks_ |= kLateUpdateBit; }
   // At the end of the frame of Destroy, for components that were ever awake.
   virtual void OnDestroy() {}
   // App to background (true) and back (false). Every component also gets
@@ -92,7 +95,10 @@ class Component : public Identity {
   friend class GameObject;
   friend class Engine;
 
+  static constexpr uint8_t kFixedUpdateBit = 1, kUpdateBit = 2, kLateUpdateBit = 4;
+
   GameObject* object_ = nullptr;
+  uint8_t unusedCallbacks_ = 0;  // per-frame callbacks found not overridden
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

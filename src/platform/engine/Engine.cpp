@@ -70,7 +70,7 @@ void Engine::Frame(double unscaledSeconds) {
 
   phase_ = 4;
   FlushStarts();
-  ForEachRunnable([](Component* c) { c->Update(); });
+  ForEachRunnable(updaters_, Component::kUpdateBit, [](Component* c) { c->Update(); });
   for (size_t i = 0; i < hooks_.size(); ++i) hooks_[i]->AfterUpdate();
 
   phase_ = 5;
@@ -80,7 +80,7 @@ void Engine::Frame(double unscaledSeconds) {
 
   phase_ = kPhaseEndOfFrame;
   FlushStarts();
-  ForEachRunnable([](Component* c) { c->LateUpdate(); });
+  ForEachRunnable(lateUpdaters_, Component::kLateUpdateBit, [](Component* c) { c->LateUpdate(); });
   for (size_t i = 0; i < hooks_.size(); ++i) hooks_[i]->Render();
   ResumeCoroutines(true);
   FlushStarts();
@@ -103,7 +103,7 @@ void Engine::RunFixedSteps() {
     time_.fixedAccumulator -= time_.fixedDeltaTime;
     FlushStarts();
     time_.inFixedStep = true;
-    ForEachRunnable([](Component* c) { c->FixedUpdate(); });
+    ForEachRunnable(fixedUpdaters_, Component::kFixedUpdateBit, [](Component* c) { c->FixedUpdate(); });
     for (size_t i = 0; i < hooks_.size(); ++i) hooks_[i]->FixedStep(time_.fixedDeltaTime);
     time_.inFixedStep = false;
   }
@@ -111,13 +111,21 @@ void Engine::RunFixedSteps() {
 }
 
 template <typename Fn>
-void Engine::ForEachRunnable(Fn&& fn) {
+void Engine::ForEachRunnable(std::vector<Component*>& list, uint8_t callbackBit, Fn&& fn) {
   ++walking_;
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
+  bool foundUnused = false;
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    if (c->unusedCallbacks_ & callbackBit) {
+      foundUnused = true;
+      continue;
+    }
     if (c->started_ && c->isActiveAndEnabled()) fn(c);
   }
   --walking_;
+  // Components that turned out not to have the callback leave its list.
+  if (foundUnused && walking_ == 0)
+    std::erase_if(list, [callbackBit](const Component* c) { return (c->unusedCallbacks_ & callbackBit) != 0; });
   MergeRegistrations();
 }
 
@@ -161,6 +169,7 @@ GameObject* Engine::NewObject(std::string name, GameObject* parent) {
   if (parent) {
     raw->parent_ = parent;
     parent->children_.push_back(raw);
+    raw->transform_->Touch();
   }
   RefreshHierarchy(raw);
   return raw;
@@ -170,24 +179,24 @@ void Engine::RegisterComponent(Component* component) {
   component->serial_ = nextSerial_++;
   if (walking_ > 0)
     registrations_.push_back(component);
-  else {
-    const int order = component->ExecutionOrder();
-    auto at = std::upper_bound(components_.begin(), components_.end(), order,
-                               [](int o, const Component* c) { return o < c->ExecutionOrder(); });
-    components_.insert(at, component);
-  }
+  else
+    InsertSorted(component);
   if (component->gameObject()->activeInHierarchy_) SetComponentActive(component, true);
 }
 
 void Engine::MergeRegistrations() {
   if (walking_ > 0 || registrations_.empty()) return;
-  for (Component* component : registrations_) {
-    const int order = component->ExecutionOrder();
-    auto at = std::upper_bound(components_.begin(), components_.end(), order,
-                               [](int o, const Component* c) { return o < c->ExecutionOrder(); });
-    components_.insert(at, component);
-  }
+  for (Component* component : registrations_) InsertSorted(component);
   registrations_.clear();
+}
+
+void Engine::InsertSorted(Component* component) {
+  const int order = component->ExecutionOrder();
+  for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) {
+    auto at = std::upper_bound(list->begin(), list->end(), order,
+                               [](int o, const Component* c) { return o < c->ExecutionOrder(); });
+    list->insert(at, component);
+  }
 }
 
 void Engine::SetComponentActive(Component* c, bool active) {
@@ -383,7 +392,8 @@ void Engine::DestroyPending() {
 
     auto going = [](const Component* c) { return c->destroyPending_ && !c->awoken_; };
     // Components whose OnDestroy ran may be freed; anything re-awoken meanwhile stays.
-    std::erase_if(components_, [&](Component* c) { return c->gameObject()->released_ || going(c); });
+    for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+      std::erase_if(*list, [&](Component* c) { return c->gameObject()->released_ || going(c); });
     std::erase_if(startQueue_, [&](Component* c) { return c->gameObject()->released_ || going(c); });
     for (Component* c : loose) {
       auto& slots = c->gameObject()->components_;

@@ -128,7 +128,8 @@ class Engine {
   void FlushStarts();
   void RunFixedSteps();
   template <typename Fn>
-  void ForEachRunnable(Fn&& fn);
+  void ForEachRunnable(std::vector<Component*>& list, uint8_t callbackBit, Fn&& fn);
+  void InsertSorted(Component* component);
   void ResumeCoroutines(bool endOfFrame);
   bool WaitIsOver(const WaitState& wait, bool endOfFrame) const;
   void ResumeSlot(size_t index);
@@ -151,6 +152,8 @@ class Engine {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // sorted by (ExecutionOrder, serial)
+  // The same order, holding only components that may have that callback.
+  std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<Component*> registrations_;  // added while components_ was being walked
   int walking_ = 0;
   std::vector<Component*> startQueue_;

@@ -65,6 +65,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     newParent->children_.push_back(this);
     scene_ = newParent->scene_;
   }
+  transform_->Touch();
   if (worldPositionStays) {
     transform_->SetPosition(worldPosition);
     transform_->SetRotation(worldRotation);

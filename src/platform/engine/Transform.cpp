@@ -1,5 +1,7 @@
 #include "platform/engine/Transform.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/GameObject.h"
@@ -11,16 +13,35 @@ Transform* Transform::parent() const {
   return p ? p->transform() : nullptr;
 }
 
+uint64_t Transform::ChainVersion() const {
+  uint64_t newest = version_;
+  for (const Transform* p = parent(); p; p = p->parent()) newest = std::max(newest, p->version_);
+  return newest;
+}
+
+// World values are composed once and kept until something up the chain moves.
+void Transform::RefreshWorldCache() const {
+  if (cacheStamp_ != 0 && ChainVersion() <= cacheStamp_) return;
+  const Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                        glm::scale(Matrix4(1.0f), localScale_);
+  if (const Transform* p = parent()) {
+    worldMatrix_ = p->localToWorldMatrix() * local;
+    worldRotation_ = glm::normalize(p->rotation() * localRotation_);
+  } else {
+    worldMatrix_ = local;
+    worldRotation_ = localRotation_;
+  }
+  cacheStamp_ = clock_;
+}
+
 Matrix4 Transform::localToWorldMatrix() const {
-  Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                  glm::scale(Matrix4(1.0f), localScale_);
-  if (auto* p = parent()) return p->localToWorldMatrix() * local;
-  return local;
+  RefreshWorldCache();
+  return worldMatrix_;
 }
 
 Vector3 Transform::position() const {
-  if (auto* p = parent()) return p->TransformPoint(localPosition_);
-  return localPosition_;
+  RefreshWorldCache();
+  return Vector3(worldMatrix_[3]);
 }
 
 void Transform::SetPosition(const Vector3& p) {
@@ -28,11 +49,12 @@ void Transform::SetPosition(const Vector3& p) {
     localPosition_ = par->InverseTransformPoint(p);
   else
     localPosition_ = p;
+  Touch();
 }
 
 Quaternion Transform::rotation() const {
-  if (auto* p = parent()) return glm::normalize(p->rotation() * localRotation_);
-  return localRotation_;
+  RefreshWorldCache();
+  return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -40,6 +62,7 @@ void Transform::SetRotation(const Quaternion& q) {
     localRotation_ = glm::normalize(glm::inverse(p->rotation()) * q);
   else
     localRotation_ = glm::normalize(q);
+  Touch();
 }
 
 Vector3 Transform::lossyScale() const {

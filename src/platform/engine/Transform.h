@@ -3,6 +3,8 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include <cstdint>
+
 #include "platform/engine/Math.h"
 
 namespace engine {
@@ -11,13 +13,22 @@ class Transform : public Component {
  public:
   // Local values, relative to the parent (world values for a root).
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    Touch();
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+  void SetLocalRotation(const Quaternion& q) {
+    localRotation_ = glm::normalize(q);
+    Touch();
+  }
   Vector3 localEulerAngles() const { return EulerFromQuaternion(localRotation_); }
-  void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = QuaternionFromEuler(degrees); }
+  void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(QuaternionFromEuler(degrees)); }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+  void SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    Touch();
+  }
 
   // World values, composed through the parents.
   Vector3 position() const;
@@ -47,7 +58,23 @@ class Transform : public Component {
   Transform* GetChild(int index) const;
   Transform* Find(std::string_view name) const;
 
+  // A stamp that grows whenever this transform or one above it changes (a
+  // local value, or the parent): world values computed at stamp S are still
+  // right while ChainVersion() <= S.
+  uint64_t ChainVersion() const;
+  static uint64_t Clock() { return clock_; }
+  // Called when the parent changes.
+  void Touch() { version_ = ++clock_; }
+
  private:
+  void RefreshWorldCache() const;
+
+  static inline uint64_t clock_ = 0;  // main thread only, like every transform
+  uint64_t version_ = ++clock_;
+  mutable uint64_t cacheStamp_ = 0;
+  mutable Matrix4 worldMatrix_{1.0f};
+  mutable Quaternion worldRotation_ = glm::identity<Quaternion>();
+
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_ = glm::identity<Quaternion>();
   Vector3 localScale_{1, 1, 1};

@@ -15,8 +15,36 @@ void PathMover::SetPath(Transform* route, int nextIndex) {
   finished_ = false;
 }
 
+namespace {
+// The route's points read one at a time: a step needs only the point it heads
+// for, not the world position of every point of the route.
+class RouteView {
+ public:
+  RouteView(const std::vector<Ref<Transform>>& waypoints, Transform* path) : waypoints_(waypoints), path_(path) {
+    if (!waypoints_.empty()) {
+      for (const auto& point : waypoints_) count_ += point ? 1 : 0;
+    } else if (path_) {
+      count_ = path_->childCount();
+    }
+  }
+  int count() const { return count_; }
+  // Destroyed waypoints are skipped, as if they were not in the list.
+  Vector3 at(int index) const {
+    if (waypoints_.empty()) return path_->GetChild(index)->position();
+    for (const auto& point : waypoints_)
+      if (point && index-- == 0) return point->position();
+    return Vector3(0);
+  }
+
+ private:
+  const std::vector<Ref<Transform>>& waypoints_;
+  Transform* path_;
+  int count_ = 0;
+};
+}  // namespace
+
 bool PathMover::IsMoving() const {
-  return isActiveAndEnabled() && !stopped_ && !finished_ && speed > 0 && !WaypointPositions().empty();
+  return isActiveAndEnabled() && !stopped_ && !finished_ && speed > 0 && RouteView(waypoints, path.get()).count() > 0;
 }
 
 std::vector<Vector3> PathMover::WaypointPositions() const {
@@ -43,31 +71,35 @@ void PathMover::FixedUpdate() {
 
 void PathMover::Step(float seconds) {
   if (stopped_ || finished_ || speed <= 0 || seconds <= 0) return;
-  const std::vector<Vector3> route = WaypointPositions();
-  if (route.empty()) return;
-  if (currentIndex < 0 || currentIndex >= static_cast<int>(route.size())) currentIndex = 0;
+  const RouteView route(waypoints, path.get());
+  if (route.count() == 0) return;
+  if (currentIndex < 0 || currentIndex >= route.count()) currentIndex = 0;
 
   Transform* self = transform();
-  const Vector3 position = Travel(route, self->position(), speed * seconds);
+  Vector3 headingFor;
+  const Vector3 position = Travel(route, self->position(), speed * seconds, headingFor);
   Quaternion rotation = self->rotation();
   if (faceDirection) {
-    const Vector3 heading = route[static_cast<size_t>(currentIndex)] - position;
+    const Vector3 heading = headingFor - position;
     const Quaternion facing = FacingRotation(heading, rotation);
     rotation = RotateTowards(rotation, facing, turnSpeed > 0 ? turnSpeed * seconds : 0);
   }
   MoveObject(*self, body_.get(), position, rotation);
 }
 
-Vector3 PathMover::Travel(const std::vector<Vector3>& route, Vector3 position, float distance) {
-  const int count = static_cast<int>(route.size());
+template <typename Route>
+Vector3 PathMover::Travel(const Route& route, Vector3 position, float distance, Vector3& headingFor) {
+  const int count = route.count();
+  headingFor = route.at(currentIndex);
   // A lap per step at most: a route whose points all coincide has no length.
   for (int hops = 0; hops <= count && distance > 0 && !finished_; ++hops) {
-    const Vector3 target = route[static_cast<size_t>(currentIndex)];
+    const Vector3 target = headingFor;
     const float gap = glm::length(target - position);
     if (gap > distance) return position + (target - position) * (distance / gap);
     position = target;
     distance -= gap;
     NextWaypoint(count);
+    headingFor = route.at(currentIndex);
   }
   return position;
 }

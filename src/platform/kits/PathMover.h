@@ -51,7 +51,9 @@ class PathMover : public Component {
  private:
   void Step(float seconds);
   // Walks distance along the route from position; updates currentIndex.
-  Vector3 Travel(const std::vector<Vector3>& route, Vector3 position, float distance);
+  // Moves `distance` along the route; headingFor is the point now headed for.
+  template <typename Route>
+  Vector3 Travel(const Route& route, Vector3 position, float distance, Vector3& headingFor);
   void NextWaypoint(int count);
 
   Ref<Rigidbody> body_;
