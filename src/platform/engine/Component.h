@@ -99,6 +99,7 @@ class Component : public Identity {
 
   GameObject* object_ = nullptr;
   uint8_t unusedCallbacks_ = 0;  // per-frame callbacks found not overridden
+  uint8_t listedIn_ = 0;         // per-frame lists it is in now
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

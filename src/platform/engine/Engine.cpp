@@ -113,19 +113,23 @@ void Engine::RunFixedSteps() {
 template <typename Fn>
 void Engine::ForEachRunnable(std::vector<Component*>& list, uint8_t callbackBit, Fn&& fn) {
   ++walking_;
-  bool foundUnused = false;
+  bool dropped = false;
   for (size_t i = 0; i < list.size(); ++i) {
     Component* c = list[i];
-    if (c->unusedCallbacks_ & callbackBit) {
-      foundUnused = true;
+    if (!(c->listedIn_ & callbackBit)) {
+      dropped = true;
       continue;
     }
-    if (c->started_ && c->isActiveAndEnabled()) fn(c);
+    if ((c->unusedCallbacks_ & callbackBit) || !c->isActiveAndEnabled()) {
+      c->listedIn_ &= static_cast<uint8_t>(~callbackBit);
+      dropped = true;
+      continue;
+    }
+    fn(c);
   }
   --walking_;
-  // Components that turned out not to have the callback leave its list.
-  if (foundUnused && walking_ == 0)
-    std::erase_if(list, [callbackBit](const Component* c) { return (c->unusedCallbacks_ & callbackBit) != 0; });
+  if (dropped && walking_ == 0)
+    std::erase_if(list, [callbackBit](const Component* c) { return !(c->listedIn_ & callbackBit); });
   MergeRegistrations();
 }
 
@@ -180,22 +184,44 @@ void Engine::RegisterComponent(Component* component) {
   if (walking_ > 0)
     registrations_.push_back(component);
   else
-    InsertSorted(component);
+    InsertSorted(components_, component);
   if (component->gameObject()->activeInHierarchy_) SetComponentActive(component, true);
 }
 
 void Engine::MergeRegistrations() {
-  if (walking_ > 0 || registrations_.empty()) return;
-  for (Component* component : registrations_) InsertSorted(component);
+  if (walking_ > 0) return;
+  for (Component* component : registrations_) InsertSorted(components_, component);
   registrations_.clear();
+  // Swapped out first: adding may not happen while this list is walked.
+  std::vector<Component*> adds;
+  adds.swap(runAdds_);
+  for (Component* component : adds)
+    if (!component->destroyPending_) AddToRunLists(component);
+  adds.clear();
+  if (runAdds_.empty()) runAdds_.swap(adds);  // keeps the capacity: no allocation next time
 }
 
-void Engine::InsertSorted(Component* component) {
+void Engine::InsertSorted(std::vector<Component*>& list, Component* component) {
   const int order = component->ExecutionOrder();
-  for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) {
-    auto at = std::upper_bound(list->begin(), list->end(), order,
-                               [](int o, const Component* c) { return o < c->ExecutionOrder(); });
-    list->insert(at, component);
+  auto at = std::upper_bound(list.begin(), list.end(), order,
+                             [](int o, const Component* c) { return o < c->ExecutionOrder(); });
+  list.insert(at, component);
+}
+
+// A started component joins the per-frame lists whose callback it may have;
+// a pass drops it again once it is found disabled, inactive or without it.
+void Engine::AddToRunLists(Component* component) {
+  if (walking_ > 0) {
+    runAdds_.push_back(component);
+    return;
+  }
+  const std::pair<std::vector<Component*>*, uint8_t> lists[] = {{&fixedUpdaters_, Component::kFixedUpdateBit},
+                                                                {&updaters_, Component::kUpdateBit},
+                                                                {&lateUpdaters_, Component::kLateUpdateBit}};
+  for (auto [list, bit] : lists) {
+    if ((component->listedIn_ & bit) || (component->unusedCallbacks_ & bit)) continue;
+    InsertSorted(*list, component);
+    component->listedIn_ |= bit;
   }
 }
 
@@ -258,7 +284,11 @@ void Engine::WakeDormantRoots() {
 }
 
 void Engine::QueueStart(Component* component) {
-  if (component->started_ || component->startQueued_) return;
+  if (component->started_) {
+    AddToRunLists(component);  // enabled again after it had started
+    return;
+  }
+  if (component->startQueued_) return;
   component->startQueued_ = true;
   startQueue_.push_back(component);
 }
@@ -270,6 +300,7 @@ void Engine::FlushStarts() {
     if (c->started_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
     c->Start();
+    if (!c->destroyPending_) AddToRunLists(c);
   }
   startQueue_.clear();
 }
@@ -395,6 +426,7 @@ void Engine::DestroyPending() {
     for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
       std::erase_if(*list, [&](Component* c) { return c->gameObject()->released_ || going(c); });
     std::erase_if(startQueue_, [&](Component* c) { return c->gameObject()->released_ || going(c); });
+    std::erase_if(runAdds_, [&](Component* c) { return c->gameObject()->released_ || going(c); });
     for (Component* c : loose) {
       auto& slots = c->gameObject()->components_;
       std::erase_if(slots, [c](const GameObject::Slot& s) { return s.component.get() == c; });

@@ -129,7 +129,8 @@ class Engine {
   void RunFixedSteps();
   template <typename Fn>
   void ForEachRunnable(std::vector<Component*>& list, uint8_t callbackBit, Fn&& fn);
-  void InsertSorted(Component* component);
+  static void InsertSorted(std::vector<Component*>& list, Component* component);
+  void AddToRunLists(Component* component);
   void ResumeCoroutines(bool endOfFrame);
   bool WaitIsOver(const WaitState& wait, bool endOfFrame) const;
   void ResumeSlot(size_t index);
@@ -154,6 +155,7 @@ class Engine {
   std::vector<Component*> components_;  // sorted by (ExecutionOrder, serial)
   // The same order, holding only components that may have that callback.
   std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
+  std::vector<Component*> runAdds_;  // started or re-enabled while a list was walked
   std::vector<Component*> registrations_;  // added while components_ was being walked
   int walking_ = 0;
   std::vector<Component*> startQueue_;

@@ -40,6 +40,7 @@ struct ColliderRecord {
   // World pose of the object; for a body's solid, its pose in the body's frame.
   WorldPose pose;
   uint64_t chainHash = 0;
+  uint64_t poseStamp = 0;  // Transform::Clock() when the pose was last read
   BodyRecord* body = nullptr;
   bool placed = false;
   bool needsAttach = true;

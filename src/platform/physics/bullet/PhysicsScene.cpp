@@ -252,7 +252,19 @@ void PhysicsScene::VisitColliders() {
   }
 }
 
+// A collider whose transform chain and settings have not changed since the
+// last step is where it was: most of a city never moves.
+bool PhysicsScene::Unchanged(const ColliderRecord& record, const Collider& collider) const {
+  if (!record.placed || record.needsAttach || record.poseStamp == 0) return false;
+  if (collider.transform()->ChainVersion() > record.poseStamp) return false;
+  const bullet::ColliderSpec& spec = record.spec;
+  return spec.shape == collider.shape() && spec.center == collider.center && spec.trigger == collider.isTrigger &&
+         spec.layer == collider.gameObject()->layer();
+}
+
 void PhysicsScene::RefreshCollider(ColliderRecord& record, Collider& collider) {
+  if (Unchanged(record, collider)) return;
+  record.poseStamp = Transform::Clock();
   WorldPose pose;
   uint64_t chain = 0;
   if (!ReadPose(record, collider, pose, chain) || chain != record.chainHash) record.needsAttach = true;

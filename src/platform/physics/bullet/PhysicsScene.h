@@ -56,6 +56,7 @@ class PhysicsScene {
 
   void VisitColliders();
   void RefreshCollider(ColliderRecord& record, Collider& collider);
+  bool Unchanged(const ColliderRecord& record, const Collider& collider) const;
   bool ReadPose(ColliderRecord& record, const Collider& collider, WorldPose& pose, uint64_t& chain) const;
   void Place(ColliderRecord& record);
   void Unplace(ColliderRecord& record);

@@ -8,7 +8,7 @@ using testing_support::Probe;
 
 namespace {
 
-class SceneLoadTest : public ::testing::Test {
+class SceneManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine.scenes().asyncLoadSeconds = 0.5;
@@ -27,7 +27,7 @@ class SceneLoadTest : public ::testing::Test {
   Engine engine;
 };
 
-TEST_F(SceneLoadTest, AsyncLoadRisesToPointNineAndWaitsForActivation) {
+TEST_F(SceneManagerTest, AsyncLoadRisesToPointNineAndWaitsForActivation) {
   auto op = engine.scenes().LoadSceneAsync("Level");
   ASSERT_TRUE(op);
   op->allowSceneActivation = false;
@@ -47,7 +47,7 @@ TEST_F(SceneLoadTest, AsyncLoadRisesToPointNineAndWaitsForActivation) {
   EXPECT_EQ(journal.Take(), "Menu.OnDisable Menu.OnDestroy Level.Awake Level.OnEnable Level.Pause(false) Level.Start");
 }
 
-TEST_F(SceneLoadTest, AHeldLoadHoldsBackLaterSceneOperations) {
+TEST_F(SceneManagerTest, AHeldLoadHoldsBackLaterSceneOperations) {
   auto held = engine.scenes().LoadSceneAsync("Level");
   held->allowSceneActivation = false;
   engine.scenes().LoadScene("Overlay");
@@ -59,7 +59,7 @@ TEST_F(SceneLoadTest, AHeldLoadHoldsBackLaterSceneOperations) {
   EXPECT_EQ(FindObject("LevelRoot"), nullptr);
 }
 
-TEST_F(SceneLoadTest, AdditiveLoadKeepsTheLoadedScenesAndTheActiveOne) {
+TEST_F(SceneManagerTest, AdditiveLoadKeepsTheLoadedScenesAndTheActiveOne) {
   auto op = engine.scenes().LoadSceneAsync("Overlay", LoadSceneMode::Additive);
   Frames(31);
   EXPECT_TRUE(op->isDone());
@@ -74,7 +74,7 @@ TEST_F(SceneLoadTest, AdditiveLoadKeepsTheLoadedScenesAndTheActiveOne) {
   EXPECT_EQ(FindObject("OverlayRoot"), nullptr);
 }
 
-TEST_F(SceneLoadTest, SceneLoadedEventNamesTheSceneAndMode) {
+TEST_F(SceneManagerTest, SceneLoadedEventNamesTheSceneAndMode) {
   std::vector<std::string> seen;
   const int token = engine.scenes().AddSceneLoaded(
       [&](const Scene& s, LoadSceneMode mode) { seen.push_back(s.name + (mode == LoadSceneMode::Single ? "/single" : "/additive")); });
