@@ -1,5 +1,6 @@
 #include "platform/audio/Assets.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -75,8 +76,17 @@ Result<void> BakeOne(const std::string& name, const PcmData& pcm, const std::str
 
 }  // namespace
 
+// The same recipe again (each app run registers the game's clips) keeps the
+// clip already made from it.
 void Assets::AddClip(std::string name, ClipRecipe recipe) {
-  TheStore().entries[std::move(name)] = Entry{std::move(recipe), nullptr};
+  Entry& entry = TheStore().entries[std::move(name)];
+  if (entry.recipe.key != recipe.key || recipe.key.empty()) entry.clip.reset();
+  entry.recipe = std::move(recipe);
+}
+
+void Assets::RemoveClip(std::string_view name) {
+  auto& entries = TheStore().entries;
+  if (auto it = entries.find(name); it != entries.end()) entries.erase(it);
 }
 
 bool Assets::HasClip(std::string_view name) { return TheStore().entries.contains(name); }
@@ -108,7 +118,7 @@ void Assets::SetCacheDirectory(std::filesystem::path directory) {
 
 const std::filesystem::path& Assets::cacheDirectory() { return TheStore().cache; }
 
-BakeReport Assets::Bake() {
+BakeReport Assets::Bake(const std::vector<std::string>& names) {
   BakeReport report;
   std::error_code error;
   std::filesystem::create_directories(TheStore().cache, error);
@@ -117,6 +127,7 @@ BakeReport Assets::Bake() {
     return report;
   }
   for (const auto& [name, entry] : TheStore().entries) {
+    if (!names.empty() && std::find(names.begin(), names.end(), name) == names.end()) continue;
     if (CacheIsCurrent(name, entry.recipe)) {
       ++report.upToDate;
       continue;

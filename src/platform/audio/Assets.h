@@ -42,8 +42,10 @@ struct BakeReport {
 
 class Assets {
  public:
-  // Registers (or replaces) the recipe for name and forgets a clip already made from it.
+  // Registers (or replaces) the recipe for name; a clip already made from an
+  // earlier recipe is forgotten unless the key is the same.
   static void AddClip(std::string name, ClipRecipe recipe);
+  static void RemoveClip(std::string_view name);
   static bool HasClip(std::string_view name);
   static std::vector<std::string> ClipNames();
   // The clip, or nullptr (with one logged error) for a name with no recipe.
@@ -52,8 +54,9 @@ class Assets {
   // Where baked clips live; by default the build tree's clip cache.
   static void SetCacheDirectory(std::filesystem::path directory);
   static const std::filesystem::path& cacheDirectory();
-  // Bakes every registered clip whose cached file is missing or stale.
-  static BakeReport Bake();
+  // Bakes each named clip (every registered one when none is named) whose
+  // cached file is missing or stale.
+  static BakeReport Bake(const std::vector<std::string>& names = {});
 
   // Drops the clips made so far (tests of the cache).
   static void ForgetLoaded();

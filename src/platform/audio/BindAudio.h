@@ -1,5 +1,5 @@
-// The audio platform in reflection: AudioListener and its global `pause`.
-// (AudioSource is bound with the scene behaviours that use it.)
+// The audio platform in reflection: AudioListener and its global `pause`,
+// and the AudioSource members its scene-behaviour binding does not cover.
 #pragma once
 
 namespace engine {

@@ -144,12 +144,14 @@ std::vector<uint8_t> Encode(const PcmData& pcm) {
   const uint32_t dataBytes = static_cast<uint32_t>(pcm.samples.size() * 2);
   const uint16_t channels = static_cast<uint16_t>(pcm.channels);
   const uint32_t rate = static_cast<uint32_t>(pcm.frequency);
-  std::vector<uint8_t> out;
-  out.reserve(44 + dataBytes);
-  auto put = [&out](uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  std::vector<uint8_t> out(44 + static_cast<size_t>(dataBytes));
+  size_t at = 0;
+  auto put = [&out, &at](uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out[at++] = static_cast<uint8_t>(v >> (8 * i));
   };
-  auto tag = [&out](const char* t) { out.insert(out.end(), t, t + 4); };
+  auto tag = [&out, &at](const char* t) {
+    for (int i = 0; i < 4; ++i) out[at++] = static_cast<uint8_t>(t[i]);
+  };
   tag("RIFF");
   put(36 + dataBytes, 4);
   tag("WAVE");

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 
@@ -73,6 +75,104 @@ TEST_F(AudioSourceTest, StopAndDisablingSilenceOneShotsToo) {
   source->PlayOneShot(crash);
   source->gameObject()->SetActive(false);
   EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, PauseStopsTheClockAndUnPauseGoesOnFromThere) {
+  source->clip = horn;
+  source->Play();
+  Play(12);
+  source->Pause();
+  EXPECT_FALSE(source->isPlaying());
+  Play(60);
+  EXPECT_NEAR(source->time(), 0.2, 1e-6);
+  source->UnPause();
+  EXPECT_TRUE(source->isPlaying());
+  Play(17);
+  EXPECT_TRUE(source->isPlaying());
+  Play(2);
+  EXPECT_FALSE(source->isPlaying()) << "0.2 s before the pause and 0.3 s after";
+}
+
+// The device-wide pause holds a source where it is without it stopping:
+// whoever plays it sees it playing on, and it ends on time after the hold.
+TEST_F(AudioSourceTest, TheGlobalPauseHoldsSourcesThatStillCountAsPlaying) {
+  AudioListener::ResetStatics();
+  source->clip = horn;
+  source->Play();
+  Play(12);
+  AudioListener::SetPause(true);
+  auto* late = GameObject::Create("late")->AddComponent<AudioSource>();
+  late->PlayOneShot(crash);
+  Play(120);
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_TRUE(late->isPlaying());
+  EXPECT_NEAR(source->time(), 0.2, 1e-6);
+  AudioListener::SetPause(false);
+  EXPECT_FALSE(AudioListener::pause());
+  Play(19);
+  EXPECT_FALSE(source->isPlaying());
+  EXPECT_TRUE(late->isPlaying()) << "started while held, so it has only just begun";
+  Play(60);
+  EXPECT_FALSE(late->isPlaying());
+}
+
+TEST_F(AudioSourceTest, LevelsStayWithinFullScaleAndMuteSilencesWithoutStopping) {
+  struct Case {
+    float set;
+    float read;
+  };
+  for (const Case c : {Case{0.5f, 0.5f}, Case{2.0f, 1.0f}, Case{-1.0f, 0.0f}, Case{1.0f, 1.0f}}) {
+    source->SetVolume(c.set);
+    EXPECT_EQ(source->volume(), c.read);
+    source->SetSpatialBlend(c.set);
+    EXPECT_EQ(source->spatialBlend(), c.read);
+  }
+  source->clip = horn;
+  source->SetVolume(0.8f);
+  source->Play();
+  source->PlayOneShot(crash, 0.5f);
+  const auto& voices = AudioDevice::Current().voices();
+  ASSERT_GE(voices.size(), 2u);
+  EXPECT_FLOAT_EQ(source->outputVolume(), 0.8f);
+  EXPECT_FLOAT_EQ(voices.back()->gain(), 0.4f) << "the one-shot plays at volume times its scale";
+  source->mute = true;
+  Play(1);
+  EXPECT_EQ(source->outputVolume(), 0.0f);
+  EXPECT_EQ(voices.back()->gain(), 0.0f);
+  EXPECT_TRUE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, APlacedSourceIsHeardFromWhereItsObjectIs) {
+  source->clip = horn;
+  source->loop = true;
+  source->Play();
+  AudioVoice* voice = AudioDevice::Current().voices().back();
+  source->transform()->SetPosition({4, 0, 2});
+  Play(1);
+  EXPECT_EQ(voice->spatialBlend(), 0.0f) << "flat until given a spatial blend";
+  source->SetSpatialBlend(1);
+  Play(1);
+  EXPECT_EQ(voice->position(), Vector3(4, 0, 2));
+  source->transform()->SetPosition({-1, 3, 0});
+  Play(1);
+  EXPECT_EQ(voice->position(), Vector3(-1, 3, 0));
+}
+
+TEST_F(AudioSourceTest, ACopyTakesTheSettingsButNotTheSound) {
+  source->clip = horn;
+  source->loop = true;
+  source->SetVolume(0.3f);
+  source->SetSpatialBlend(1);
+  source->Play();
+  GameObject* copy = Instantiate(source->gameObject());
+  auto* copied = copy->GetComponent<AudioSource>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->clip, horn);
+  EXPECT_TRUE(copied->loop);
+  EXPECT_FLOAT_EQ(copied->volume(), 0.3f);
+  EXPECT_FLOAT_EQ(copied->spatialBlend(), 1.0f);
+  EXPECT_FALSE(copied->isPlaying());
+  EXPECT_TRUE(source->isPlaying());
 }
 
 }  // namespace

@@ -112,7 +112,9 @@ TEST(WavCodecTest, EveryCutAndScribbleOfAFileIsSafe) {
   for (size_t length = 0; length <= whole.size(); ++length) {
     const std::vector<uint8_t> cut(whole.begin(), whole.begin() + static_cast<long>(length));
     auto pcm = WavCodec::Decode(cut);
-    if (pcm) EXPECT_LE(pcm.value().samples.size(), 4u);
+    if (pcm) {
+      EXPECT_LE(pcm.value().samples.size(), 4u);
+    }
   }
   for (size_t at = 0; at < whole.size(); ++at) {
     for (uint8_t value : {uint8_t{0x00}, uint8_t{0xFF}, uint8_t{0x7F}}) {
