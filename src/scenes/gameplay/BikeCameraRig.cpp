@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/AudioListener.h"
 #include "platform/engine/Transform.h"
 #include "platform/kits/Camera.h"
 #include "platform/kits/ChaseCamera.h"
@@ -24,6 +25,7 @@ engine::GameObject* BuildBikeCamera(engine::MotorbikeController& bike) {
   engine::GameObject* lens = engine::GameObject::Create("MainCamera", rig);
   lens->SetTag("MainCamera");
   lens->AddComponent<engine::Camera>();
+  lens->AddComponent<engine::AudioListener>();  // the player hears from behind the bike
   return rig;
 }
 

@@ -8,6 +8,7 @@
 #include "gameplay/BikeComponents.h"
 #include "gameplay/DestroyGameObject.h"
 #include "gameplay/pizzaboxoff.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/kits/BikeModel.h"
@@ -127,6 +128,7 @@ TEST_F(GamePlaySceneTest, TheChaseRigFollowsThePlayersBikeThroughTheMainCamera) 
   ASSERT_TRUE(engine::Camera::main());
   EXPECT_EQ(engine::Camera::main()->gameObject(), scene.mainCamera.get());
   EXPECT_TRUE(scene.mainCamera->CompareTag("MainCamera"));
+  EXPECT_EQ(engine::AudioListener::active(), scene.mainCamera->GetComponent<engine::AudioListener>());
   EXPECT_EQ(scene.traffic->GetComponent<engine::TrafficManager>()->player.get(), Bike()->transform());
 }
 
