@@ -13,7 +13,7 @@ struct WavBytes {
   std::vector<uint8_t> bytes;
 
   WavBytes& Tag(const char* four) {
-    bytes.insert(bytes.end(), four, four + 4);
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(four[i]));
     return *this;
   }
   WavBytes& U16(uint32_t v) { return Put(v, 2); }
