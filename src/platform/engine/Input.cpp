@@ -1,6 +1,7 @@
 #include "platform/engine/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Engine.h"
 
@@ -9,6 +10,7 @@ namespace engine {
 void InputState::BeginFrame() {
   down.clear();
   up.clear();
+  padDown.clear();
   // Touches that ended last frame are gone; the rest are now stationary.
   std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
   for (auto& touch : touches) touch.phase = TouchPhase::Stationary;
@@ -31,6 +33,15 @@ void InputState::BeginFrame() {
         break;
       case Event::MouseMove:
         mousePosition = event.position;
+        break;
+      case Event::PadAxis:
+        padAxes[event.fingerId] = event.value;
+        break;
+      case Event::PadButtonDown:
+        if (padHeld.insert(event.fingerId).second) padDown.insert(event.fingerId);
+        break;
+      case Event::PadButtonUp:
+        padHeld.erase(event.fingerId);
         break;
     }
   }
@@ -72,6 +83,27 @@ Touch GetTouch(int index) {
 
 void PostKeyDown(KeyCode key) { State().Post({InputState::Event::KeyDown, key, {}, 0}); }
 void PostKeyUp(KeyCode key) { State().Post({InputState::Event::KeyUp, key, {}, 0}); }
+float GetGamepadAxis(GamepadAxis axis) {
+  const int index = static_cast<int>(axis);
+  return index >= 0 && index < static_cast<int>(GamepadAxis::Count) ? State().padAxes[index] : 0.0f;
+}
+bool GetGamepadButton(GamepadButton button) { return State().padHeld.count(static_cast<int>(button)) > 0; }
+bool GetGamepadButtonDown(GamepadButton button) { return State().padDown.count(static_cast<int>(button)) > 0; }
+
+void PostGamepadAxis(GamepadAxis axis, float value) {
+  const int index = static_cast<int>(axis);
+  if (index < 0 || index >= static_cast<int>(GamepadAxis::Count) || std::isnan(value)) return;
+  const bool trigger = axis == GamepadAxis::LeftTrigger || axis == GamepadAxis::RightTrigger;
+  InputState::Event event{InputState::Event::PadAxis, KeyCode::None, {}, index};
+  event.value = std::clamp(value, trigger ? 0.0f : -1.0f, 1.0f);
+  State().Post(event);
+}
+
+void PostGamepadButton(GamepadButton button, bool pressed) {
+  const auto kind = pressed ? InputState::Event::PadButtonDown : InputState::Event::PadButtonUp;
+  State().Post({kind, KeyCode::None, {}, static_cast<int>(button)});
+}
+
 void PostKeyPress(KeyCode key) {
   PostKeyDown(key);
   State().keysReleasing.push_back(key);

@@ -20,6 +20,10 @@ enum class KeyCode {
   Mouse0, Mouse1, Mouse2,
 };
 
+// One gamepad, as the desktop's controller layer reports it.
+enum class GamepadAxis { LeftX, LeftY, LeftTrigger, RightTrigger, Count };  // sticks -1..1, triggers 0..1
+enum class GamepadButton { South, East, West, North, Start, Back, Count };    // South is the bottom face button
+
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
@@ -32,12 +36,15 @@ struct InputState {
   std::unordered_set<int> held, down, up;
   std::vector<Touch> touches;
   Vector2 mousePosition{0, 0};
+  float padAxes[static_cast<int>(GamepadAxis::Count)] = {};
+  std::unordered_set<int> padHeld, padDown;
   // Posted since the last frame, applied at the next frame start.
   struct Event {
-    enum Kind { KeyDown, KeyUp, TouchDown, TouchUp, MouseMove } kind;
+    enum Kind { KeyDown, KeyUp, TouchDown, TouchUp, MouseMove, PadAxis, PadButtonDown, PadButtonUp } kind;
     KeyCode key = KeyCode::None;
     Vector2 position{0, 0};
-    int fingerId = 0;
+    int fingerId = 0;  // for pad events: the axis or button
+    float value = 0;   // for PadAxis
   };
   std::vector<Event> pending;
   std::vector<int> touchesEnding;  // taps to lift at the next frame start
@@ -66,6 +73,13 @@ void PostKeyUp(KeyCode key);
 void PostTap(Vector2 position);
 // A key press: down next frame, released the frame after.
 void PostKeyPress(KeyCode key);
+
+// Gamepad: axes keep their last posted value; buttons work like keys.
+float GetGamepadAxis(GamepadAxis axis);
+bool GetGamepadButton(GamepadButton button);
+bool GetGamepadButtonDown(GamepadButton button);
+void PostGamepadAxis(GamepadAxis axis, float value);
+void PostGamepadButton(GamepadButton button, bool pressed);
 }  // namespace Input
 
 }  // namespace engine

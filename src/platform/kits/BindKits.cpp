@@ -86,6 +86,7 @@ void BindMotorbikeController(ClassBinder<MotorbikeController>& b) {
   b.Field("brakeInput", &MotorbikeController::brakeInput);
   b.Field("steerInput", &MotorbikeController::steerInput);
   b.Field("useKeyboard", &MotorbikeController::useKeyboard);
+  b.Field("useGamepad", &MotorbikeController::useGamepad);
   b.Field("target", &MotorbikeController::target);
   b.Field("guideArrow", &MotorbikeController::guideArrow);
   b.Field("controls", &MotorbikeController::controls);

@@ -21,11 +21,29 @@ constexpr float kLeanResponse = 6.0f;  // per second: how fast the lean follows 
 constexpr float kSettleRate = 10.0f;   // per second: how fast the suspension takes up a height error
 constexpr float kMaxSettle = 5.0f;     // m/s: the fastest the suspension lifts or lowers the body
 
+constexpr float kStickDeadZone = 0.15f;  // a resting stick never quite reads 0
+constexpr float kTriggerPressed = 0.5f;
+
 float KeyboardSteer() {
   float steer = 0;
   if (Input::GetKey(KeyCode::LeftArrow) || Input::GetKey(KeyCode::A)) steer -= 1;
   if (Input::GetKey(KeyCode::RightArrow) || Input::GetKey(KeyCode::D)) steer += 1;
   return steer;
+}
+
+float GamepadSteer() {
+  const float stick = Input::GetGamepadAxis(GamepadAxis::LeftX);
+  return std::abs(stick) < kStickDeadZone ? 0.0f : stick;
+}
+
+bool GamepadThrottle() {
+  return Input::GetGamepadAxis(GamepadAxis::RightTrigger) >= kTriggerPressed ||
+         Input::GetGamepadButton(GamepadButton::South);
+}
+
+bool GamepadBrake() {
+  return Input::GetGamepadAxis(GamepadAxis::LeftTrigger) >= kTriggerPressed ||
+         Input::GetGamepadButton(GamepadButton::West);
 }
 }  // namespace
 
@@ -62,17 +80,21 @@ float MotorbikeController::ForwardSpeed() const {
 
 bool MotorbikeController::ThrottleHeld() const {
   if (!ControlsShown()) return false;
-  return throttleInput || (useKeyboard && (Input::GetKey(KeyCode::UpArrow) || Input::GetKey(KeyCode::W)));
+  return throttleInput || (useKeyboard && (Input::GetKey(KeyCode::UpArrow) || Input::GetKey(KeyCode::W))) ||
+         (useGamepad && GamepadThrottle());
 }
 
 bool MotorbikeController::BrakeHeld() const {
   if (!ControlsShown()) return false;
-  return brakeInput || (useKeyboard && (Input::GetKey(KeyCode::DownArrow) || Input::GetKey(KeyCode::S)));
+  return brakeInput || (useKeyboard && (Input::GetKey(KeyCode::DownArrow) || Input::GetKey(KeyCode::S))) ||
+         (useGamepad && GamepadBrake());
 }
 
 float MotorbikeController::SteerAmount() const {
   if (!ControlsShown()) return 0;
-  return std::clamp(steerInput + (useKeyboard ? KeyboardSteer() : 0.0f), -1.0f, 1.0f);
+  const float keys = useKeyboard ? KeyboardSteer() : 0.0f;
+  const float pad = useGamepad ? GamepadSteer() : 0.0f;
+  return std::clamp(steerInput + keys + pad, -1.0f, 1.0f);
 }
 
 float MotorbikeController::DriveAcceleration(float v, float step) const {
@@ -108,7 +130,9 @@ void MotorbikeController::Awake() {
 void MotorbikeController::Update() {
   ReleaseHiddenButtons();
   if (IsParked() && ThrottleHeld()) Unpark();
-  if (useKeyboard && ControlsShown() && Input::GetKeyDown(KeyCode::R)) ResetBike();
+  const bool resetAsked = (useKeyboard && Input::GetKeyDown(KeyCode::R)) ||
+                          (useGamepad && Input::GetGamepadButtonDown(GamepadButton::North));
+  if (resetAsked && ControlsShown()) ResetBike();
   LeanInto(Time::deltaTime());
 }
 

@@ -49,6 +49,9 @@ class MotorbikeController : public Component {
   bool brakeInput = false;
   float steerInput = 0;  // -1 full left .. 1 full right
   bool useKeyboard = true;
+  // Right trigger or the bottom face button rides, left trigger or the left
+  // face button brakes, the left stick steers, the top face button resets.
+  bool useGamepad = true;
   void Accelerate(bool pressed) { throttleInput = pressed; }
   void Brake(bool pressed) { brakeInput = pressed; }
   void Steer(float amount);  // clamped to -1..1

@@ -152,6 +152,39 @@ TEST_F(MotorbikeControllerTest, InputsComeFromButtonsAndKeysAndOnlyWhileTheContr
   EXPECT_EQ(rider->SteerAmount(), 0.0f);
 }
 
+TEST_F(MotorbikeControllerTest, AGamepadRidesBrakesSteersAndResets) {
+  struct Case {
+    const char* name;
+    std::function<void()> press;
+    bool throttle, brake;
+    float steer;
+  };
+  const Case cases[] = {
+      {"right trigger", [] { Input::PostGamepadAxis(GamepadAxis::RightTrigger, 0.8f); }, true, false, 0},
+      {"a light trigger touch", [] { Input::PostGamepadAxis(GamepadAxis::RightTrigger, 0.3f); }, false, false, 0},
+      {"bottom button", [] { Input::PostGamepadButton(GamepadButton::South, true); }, true, false, 0},
+      {"left trigger", [] { Input::PostGamepadAxis(GamepadAxis::LeftTrigger, 1.0f); }, false, true, 0},
+      {"stick left", [] { Input::PostGamepadAxis(GamepadAxis::LeftX, -0.6f); }, false, false, -0.6f},
+      {"stick resting off-centre", [] { Input::PostGamepadAxis(GamepadAxis::LeftX, 0.1f); }, false, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.press();
+    engine.Frame();
+    EXPECT_EQ(rider->ThrottleHeld(), c.throttle);
+    EXPECT_EQ(rider->BrakeHeld(), c.brake);
+    EXPECT_FLOAT_EQ(rider->SteerAmount(), c.steer);
+    rider->useGamepad = false;
+    EXPECT_FALSE(rider->ThrottleHeld() || rider->BrakeHeld());
+    rider->useGamepad = true;
+    // Let go of everything for the next case.
+    for (auto axis : {GamepadAxis::LeftX, GamepadAxis::LeftTrigger, GamepadAxis::RightTrigger})
+      Input::PostGamepadAxis(axis, 0);
+    Input::PostGamepadButton(GamepadButton::South, false);
+    engine.Frame();
+  }
+}
+
 TEST_F(MotorbikeControllerTest, TheDriveFollowsThrottleBrakeAndCoasting) {
   rider->topSpeed = 20;
   rider->acceleration = 6;
@@ -240,6 +273,11 @@ TEST_F(MotorbikeControllerTest, ResetWithoutRoadPointsStandsTheBikeUpWhereItIs) 
   EXPECT_LT(Distance(bike->transform()->position(), {6, 3, 4}), 1e-4f);
   EXPECT_LT(AngleGap(bike->transform()->eulerAngles().z, 0), 1e-3f);
   EXPECT_EQ(log->CountContaining("ResetBike: no road points"), 1);
+
+  bike->transform()->SetEulerAngles({0, 0, 80});
+  Input::PostGamepadButton(GamepadButton::North, true);  // the gamepad's reset
+  engine.Frame();
+  EXPECT_LT(AngleGap(bike->transform()->eulerAngles().z, 0), 1e-3f);
 }
 
 TEST_F(MotorbikeControllerTest, EachGarageBikeHasItsOwnFigures) {
