@@ -2,6 +2,8 @@
 // picker, props and panels, the editor marker.
 #include <gtest/gtest.h>
 
+#include "support/VectorExpect.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,11 +24,7 @@ using namespace engine;
 
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing_support::ExpectNear;
 
 TEST(DoorOpenCloseTest, StandsOpenInWorldSpaceFromTheStart) {
   Engine eng;

@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "support/VectorExpect.h"
+
 #include "platform/engine/Engine.h"
 
 using namespace engine;
 
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing_support::ExpectNear;
 
 TEST(TransformTest, EulerAnglesRoundTrip) {
   const Vector3 cases[] = {{0, 0, 0}, {0, 90, 0}, {30, 45, 60}, {350, 10, 0}, {0, 270, 0}, {10, 200, 300}};

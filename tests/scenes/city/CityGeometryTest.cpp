@@ -2,6 +2,8 @@
 // lane offsets, the road graph's searches and the random streams.
 #include <gtest/gtest.h>
 
+#include "support/VectorExpect.h"
+
 #include <cmath>
 
 #include "scenes/city/CityBox.h"
@@ -19,11 +21,7 @@ using scenes::CityPose;
 using scenes::CustomerSite;
 using scenes::RoadGraph;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing_support::ExpectNear;
 
 TEST(CityBoxTest, OverlapNeedsSharedVolumeNotJustAFace) {
   const CityBox unit{{0, 0, 0}, {2, 2, 2}};
