@@ -169,20 +169,14 @@ void DurableWrite(benchmark::State& state,
 void BM_SqlitePrefStore(benchmark::State& state) { DurableWrite(state, OpenSqlite); }
 void BM_WholeFileRewrite(benchmark::State& state) { DurableWrite(state, OpenRewrite); }
 
-BENCHMARK(BM_SqlitePrefStore)
-    ->ArgName("keys")
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(1000)
-    ->UseRealTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WholeFileRewrite)
-    ->ArgName("keys")
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(1000)
-    ->UseRealTime()
-    ->Unit(benchmark::kMicrosecond);
+// Both stores at the same key counts, timed by the wall clock (the time is
+// spent waiting for the disk).
+void KeyCounts(benchmark::internal::Benchmark* b) {
+  b->ArgName("keys")->Arg(10)->Arg(100)->Arg(1000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_SqlitePrefStore)->Apply(KeyCounts);
+BENCHMARK(BM_WholeFileRewrite)->Apply(KeyCounts);
 
 // Prints the usual table, then keeps each benchmark's time per write (the
 // median when repetitions are asked for) so the two stores can be set side
