@@ -12,8 +12,15 @@ build-release: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS)
 
+# Without a display there is no window to play in: the autoplay bot plays
+# mission 1 and driving test 1 instead and says what happens.
 run: build-release
-	./build/release/crust-courier $(ARGS)
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  echo "make run: no display; the autoplay bot plays"; \
+	  ./build/release/crust-courier --headless --autoplay $(ARGS); \
+	else \
+	  ./build/release/crust-courier $(ARGS); \
+	fi
 
 build-test: deps
 	@cmake --preset $(PRESET_TEST) >/dev/null

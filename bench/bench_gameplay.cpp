@@ -112,6 +112,8 @@ void Report(benchmark::State& state, const GamePlayRun& run, double simulatedPer
   state.counters["objects"] = static_cast<double>(run.engine.objects().size());
   state.counters["bodies"] = stats.bodies;
   state.counters["statics"] = stats.staticColliders;
+  state.counters["triggers"] = stats.triggers;
+  state.counters["touching"] = stats.touchingPairs;
   state.counters["traffic"] = manager->vehicleCount + manager->pedestrianCount + manager->chaseVehicleCount;
   state.counters["x_realtime"] = benchmark::Counter(static_cast<double>(state.iterations()) * simulatedPerIteration,
                                                     benchmark::Counter::kIsRate);

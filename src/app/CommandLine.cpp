@@ -4,8 +4,10 @@
 
 #include <cstdlib>
 
+#include "app/Autoplay.h"
 #include "app/GameApp.h"
 #include "app/ScenarioRunner.h"
+#include "app/TempDirectory.h"
 #include "scenes/SceneCatalog.h"
 
 namespace app {
@@ -13,7 +15,9 @@ namespace app {
 void DescribeOptions(CLI::App& cli, CommandLine& options) {
   cli.add_flag("--headless", options.headless, "run without a window, on the virtual clock");
   cli.add_option("--script", options.scripts, "play scenario files (with --headless)")->check(CLI::ExistingFile);
-  cli.add_flag("--autoplay", options.autoplay, "let a bot play a mission and print what happens");
+  cli.add_flag("--autoplay", options.autoplay,
+               "let a bot play mission 1 and driving test 1 and print what happens "
+               "(in a fresh temporary save unless --data-dir)");
   cli.add_option("--data-dir", options.dataDir, "where saved progress, logs and settings.toml live");
   cli.add_option("--settings", options.settingsFile, "the settings file to read");
   cli.add_option("--seconds", options.seconds, "game seconds a plain headless run plays");
@@ -51,15 +55,25 @@ int RunHeadless(const CommandLine& options, std::ostream& out) {
   return 0;
 }
 
+// The bot starts from a fresh install unless told where to play, so it never
+// spends or earns in the player's own saved progress.
+int RunAutoplay(const CommandLine& options, std::ostream& out) {
+  std::optional<TempDirectory> scratch;
+  AppOptions appOptions;
+  appOptions.dataDir = options.dataDir;
+  if (!appOptions.dataDir) appOptions.dataDir = scratch.emplace("crust-autoplay").path();
+  appOptions.settingsFile = options.settingsFile;
+  appOptions.stderrLevel = options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning;
+  GameApp game(appOptions);
+  return Autoplay(game, out).Run();
+}
+
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 }  // namespace
 
 int RunGame(const CommandLine& options, std::ostream& out) {
   if (!options.scripts.empty()) return RunScenarios(options, out);
-  if (options.autoplay) {
-    out << "crust-courier: the autoplay bot is not built yet; running headless instead\n";
-    return RunHeadless(options, out);
-  }
+  if (options.autoplay) return RunAutoplay(options, out);
   if (!options.headless && HasDisplay())
     out << "crust-courier: the desktop window is not built yet; running headless instead\n";
   return RunHeadless(options, out);

@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "platform/analytics/AnalyticsFiles.h"
 #include "platform/engine/Settings.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -26,6 +27,7 @@ GameApp::GameApp(const AppOptions& options)
   scenes::clips::RegisterGameClips();
   LoadSettings(options);
   scenes::ResetClassWideState();
+  engine::UseAnalyticsDataDirectory(dataDir_);  // the events and error files live with the saves
 
   prefs_ = engine::SqlitePrefStore::Open(dataDir_ / "prefs.sqlite3");
   engine::PlayerPrefs::Use(prefs_.get());

@@ -1,5 +1,7 @@
 #include "app/ScenarioContacts.h"
 
+#include <string>
+
 #include "platform/engine/Registry.h"
 #include "platform/engine/Value.h"
 #include "platform/physics/ContactDispatch.h"
@@ -114,26 +116,32 @@ Result<void> ContactDriver::Solid(const std::string& who, Collider& player) {
   engine::Ref<Collider> otherRef(other), playerRef(&player);
   engine::ContactDispatch::Solid(ContactPhase::Enter, player, *other);
   if (engine_.time().timeScale <= 0) return Failure{"no physics step runs at time scale 0"};
-  RunUntilPhysicsSteps(1, nullptr, nullptr);
+  auto ran = RunUntilPhysicsSteps(1, nullptr, nullptr);
   if (otherRef && playerRef) engine::ContactDispatch::Solid(ContactPhase::Exit, player, *other);
-  return {};
+  return ran;
 }
 
 Result<void> ContactDriver::Stay(Collider& volume, Collider& player, int steps) {
   if (engine_.time().timeScale <= 0) return Failure{"no physics step runs at time scale 0"};
-  RunUntilPhysicsSteps(steps, &volume, &player);
-  return {};
+  return RunUntilPhysicsSteps(steps, &volume, &player);
 }
 
-void ContactDriver::RunUntilPhysicsSteps(int steps, Collider* volume, Collider* player) {
+Result<void> ContactDriver::RunUntilPhysicsSteps(int steps, Collider* volume, Collider* player) {
+  // Enough for time scales down to about 0.002 at 60 frames a second.
+  const long maxFrames = 1000 + 600L * steps;
   StayHook hook(volume, player);
   engine::Ref<Collider> volumeRef(volume);
   engine_.AddHook(&hook);
-  while (hook.steps < steps) {
+  long frames = 0;
+  while (hook.steps < steps && frames < maxFrames) {
     if (volume && (!volumeRef || !volumeRef->gameObject()->activeInHierarchy())) break;
     engine_.Frame();
+    ++frames;
   }
   engine_.RemoveHook(&hook);
+  if (hook.steps >= steps || frames < maxFrames) return {};
+  return Failure{std::to_string(steps) + " physics steps did not come within " + std::to_string(maxFrames) +
+                 " frames (time scale " + std::to_string(engine_.time().timeScale) + ")"};
 }
 
 }  // namespace app

@@ -25,7 +25,9 @@ class ContactDriver {
   engine::Collider* FindVolume(const std::string& who, bool trigger) const;
   engine::Result<void> Solid(const std::string& who, engine::Collider& player);
   engine::Result<void> Stay(engine::Collider& volume, engine::Collider& player, int steps);
-  void RunUntilPhysicsSteps(int steps, engine::Collider* volume, engine::Collider* player);
+  // Fails when the steps do not come within a frame budget (a time scale
+  // near 0, such as the pause's, would otherwise run for millions of frames).
+  engine::Result<void> RunUntilPhysicsSteps(int steps, engine::Collider* volume, engine::Collider* player);
 
   engine::Engine& engine_;
   std::map<std::string, engine::Ref<engine::Collider>> entered_;  // volume last entered, by WHO

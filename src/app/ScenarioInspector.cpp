@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "app/ScenarioAds.h"
+#include "app/ScenarioAnalytics.h"
 #include "app/ScenarioPath.h"
 #include "audio/SoundManager.h"
 #include "platform/engine/Reflection.h"
@@ -210,6 +212,8 @@ Result<Value> EvaluateExpression(GameApp& app, const std::vector<Token>& express
   if (expression.empty()) return Failure{"expect needs an expression"};
   const std::string& head = expression.front().text;
   const std::vector<Token> rest(expression.begin() + 1, expression.end());
+  if (auto analytics = EvaluateAnalyticsExpression(head, rest)) return *analytics;
+  if (auto ads = EvaluateAdsExpression(head, rest)) return *ads;
   if (auto builtin = Builtins().find(head); builtin != Builtins().end()) return builtin->second(app, rest);
   if (expression.size() != 1) return Failure{"unknown expression '" + head + "'"};
   return Bare(app, head);

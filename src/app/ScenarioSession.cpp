@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/ScenarioAds.h"
+#include "app/ScenarioAnalytics.h"
 #include "app/ScenarioInspector.h"
 #include "platform/engine/Value.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -52,6 +54,8 @@ Result<void> ScenarioSession::RunLine(const std::string& line) {
   if (lexed.error) return Failure{*lexed.error};
   if (lexed.tokens.empty()) return {};
   const std::string& name = lexed.tokens.front().text;
+  if (auto handled = RunAnalyticsCommand(name, {lexed.tokens.begin() + 1, lexed.tokens.end()})) return *handled;
+  if (auto handled = RunAdsCommand(name, {lexed.tokens.begin() + 1, lexed.tokens.end()})) return *handled;
   auto command = commands_.find(name);
   if (command == commands_.end()) return Failure{"unknown command '" + name + "'"};
   const Args args(lexed.tokens.begin() + 1, lexed.tokens.end());

@@ -1,3 +1,6 @@
+#include "ads/BindAdTriggers.h"
+#include "ads/BindAds.h"
+#include "analytics/BindAnalytics.h"
 #include "audio/BindSoundManager.h"
 #include "platform/audio/BindAudio.h"
 #include "platform/engine/BindRender.h"
@@ -6,6 +9,9 @@
 #include "platform/kits/BindKits.h"
 #include "platform/physics/BindPhysics.h"
 #include "gameplay/BindSceneBehaviours.h"
+#include "gameplay/SpawnHandler.h"
+#include "gameplay/GamePlayScript.h"
+#include "loading/BindLoading.h"
 #include "scenes/SceneCatalog.h"
 #include "state/BindState.h"
 
@@ -19,8 +25,14 @@ void BindGameTypes() {
   engine::BindKitTypes();
   engine::BindAudioTypes();
   gameplay::BindSceneBehaviours();
+  BindSpawnAndTriggerTypes();
+  BindGamePlayScript();
   state::BindStateTypes();
   audio::BindSoundManager();
+  analytics::BindAnalyticsTypes();
+  ads::BindAdsTypes();
+  ads::BindAdTriggerTypes();
+  loading::BindLoadingTypes();
 }
 
 }  // namespace scenes

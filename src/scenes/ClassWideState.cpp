@@ -1,6 +1,13 @@
 #include "scenes/ClassWideState.h"
 
+#include "ads/AdmobAdsManager.h"
+#include "ads/BindAdTriggers.h"
+#include "analytics/AnalyticsStartup.h"
 #include "audio/SoundManager.h"
+#include "gameplay/GamePlayScript.h"
+#include "gameplay/SpawnHandler.h"
+#include "loading/LoadingStatics.h"
+#include "platform/ads/AdSimulation.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/engine/DebugDraw.h"
 #include "platform/engine/Random.h"
@@ -10,7 +17,12 @@
 
 namespace scenes {
 
-void DeclareClassSettings() { GameConstants::DeclareSettings(); }
+void DeclareClassSettings() {
+  GameConstants::DeclareSettings();
+  analytics::DeclareAnalyticsSettings();
+  engine::ads::AdSimulation::DeclareSettings();
+  AdmobAdsManager::DeclareSettings();
+}
 
 void ResetClassWideState() {
   engine::Random::Reset();
@@ -18,6 +30,13 @@ void ResetClassWideState() {
   engine::ResetKitStatics();
   engine::AudioListener::ResetStatics();
   TovikTools::SoundManager::SoundManager::ResetStatics();
+  SpawnHandler::ResetStatics();
+  GamePlayScript::ResetStatics();
+  loading::ResetLoadingStatics();
+  analytics::ResetAnalyticsStatics();
+  engine::ads::AdSimulation::ResetStatics();
+  AdmobAdsManager::ResetStatics();
+  ads::ResetAdTriggerStatics();
   // The traffic kit asks the game whether this is a free ride.
   engine::TrafficManager::freeRideQuery = [] { return GameConstants::currentMode == 1; };
   GameConstants::Reset();

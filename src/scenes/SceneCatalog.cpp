@@ -1,19 +1,29 @@
 #include "scenes/SceneCatalog.h"
 
+#include "ads/ADsShower.h"
+#include "ads/AdmobAdsManager.h"
+#include "ads/AppOpenAdManager.h"
+#include "analytics/AnalyticsStartup.h"
 #include "audio/SoundManager.h"
 #include "platform/engine/SceneManager.h"
 #include "scenes/gameplay/GamePlayScene.h"
+#include "scenes/loading/LoadingScenes.h"
 
 namespace scenes {
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
   // The game's scenes join this list as their content is built.
   RegisterGamePlayScene(scenes);
+  RegisterLoadingScenes(scenes);
 }
 
 void CreatePersistentObjects() {
   // The persistent managers join this list with their capabilities.
   TovikTools::SoundManager::SoundManager::instance();
+  analytics::CreatePersistentAnalyticsObjects();
+  AdmobAdsManager::CreatePersistent();
+  ADsShower::CreatePersistent(AdmobAdsManager::Instance.get());
+  AppOpenAdManager::CreatePersistent();
 }
 
 }  // namespace scenes

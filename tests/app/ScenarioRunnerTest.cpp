@@ -8,6 +8,7 @@
 #include "app/TempDirectory.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Reflection.h"
+#include "platform/engine/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -31,6 +32,7 @@ class FixtureCounter : public engine::Component {
   void Awake() override { ++created; }
   void Add(int amount) { count += amount; }
   int Doubled() const { return count * 2; }
+  void Freeze() { engine::Time::SetTimeScale(0.00001f); }  // as the pause screen does
   void OnTriggerEnter(engine::Collider&) override { ++triggers; }
   void OnTriggerStay(engine::Collider&) override { ++triggers; }
   void OnCollisionEnter(const engine::Collision&) override { ++collisions; }
@@ -46,6 +48,7 @@ void BindFixture() {
     b.Field("collisions", &FixtureCounter::collisions);
     b.Op("Add", &FixtureCounter::Add);
     b.Op("Doubled", &FixtureCounter::Doubled);
+    b.Op("Freeze", &FixtureCounter::Freeze);
     b.StaticField("created", &FixtureCounter::created);
   });
 }
@@ -170,6 +173,14 @@ TEST(ScenarioRunnerTest, ACommandThatCannotRunEndsTheFileAsOneFailure) {
     EXPECT_NE(outcome.output.find("0 passed, 1 failed"), std::string::npos) << "the file ends at the error";
     EXPECT_EQ(outcome.exitCode, 1);
   }
+}
+
+TEST(ScenarioRunnerTest, ContactStepsThatNeverComeEndInAnError) {
+  // Paused, 90 steps would take about ten million frames: a frame budget ends it.
+  const auto outcome = Play("boot Fixture\ncall FixtureCounter.Freeze\nframe\ncontact ReachPoint stay 90\n");
+  EXPECT_EQ(outcome.output,
+            "case.play:4: error: 90 physics steps did not come within 55000 frames (time scale 0.000010)\n"
+            "0 passed, 1 failed\n");
 }
 
 TEST(ScenarioRunnerTest, EachFileIsAFreshAppRun) {

@@ -157,6 +157,7 @@ void BindVehicle(ClassBinder<Vehicle>& b) {
   b.Field("chaseSpeed", &Vehicle::chaseSpeed);
   b.Field("chaseStopDistance", &Vehicle::chaseStopDistance);
   b.Field("chaseTurnSpeed", &Vehicle::chaseTurnSpeed);
+  b.Field("chaseReach", &Vehicle::chaseReach);
 }
 
 }  // namespace

@@ -90,6 +90,11 @@ std::vector<GameObject*> TrafficManager::Spawned() const {
   return alive;
 }
 
+const RoadNetwork& TrafficManager::ChaseRoads() {
+  if (roadNetwork.empty()) roadNetwork = RoadNetwork::FromRoutes(roads, junctionJoinDistance);
+  return roadNetwork;
+}
+
 void TrafficManager::RemoveFar() {
   if (despawnDistance <= 0) return;
   const Vector3 centre = player->position();

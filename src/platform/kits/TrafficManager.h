@@ -8,8 +8,8 @@
 // themselves; a copy takes the template's own active flag, so a template
 // switched off (OffAi does this to the chase templates) is no longer copied.
 // Cars and pedestrians follow their route with a PathMover (one is added
-// when the template has none); a chase vehicle drives at the player through
-// its Vehicle.
+// when the template has none); a chase vehicle drives to the player along
+// the roads (ChaseRoads) through its Vehicle.
 //
 // The counts are public because the traffic objects keep them too: the
 // game's traffic component decrements them when its object is destroyed, and
@@ -24,6 +24,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
+#include "platform/kits/RoadNetwork.h"
 
 namespace engine {
 
@@ -48,6 +49,10 @@ class TrafficManager : public Component {
   // Routes: each object's children are the points of a closed route, in order.
   std::vector<Ref<Transform>> roads;
   std::vector<Ref<Transform>> sidewalks;  // pedestrians' routes; the roads when empty
+  // Where chase vehicles may drive; when left empty, built from `roads` the
+  // first time a chase vehicle asks, its lanes joined at the junctions.
+  RoadNetwork roadNetwork;
+  float junctionJoinDistance = 16.0f;  // lane points this close meet at a junction
 
   int pedestrianCount = 0;
   int vehicleCount = 0;
@@ -78,6 +83,8 @@ class TrafficManager : public Component {
   GameObject* Spawn(TrafficKind kind);
   // The spawned objects still alive, in spawn order.
   std::vector<GameObject*> Spawned() const;
+  // roadNetwork, built from the roads when it is empty.
+  const RoadNetwork& ChaseRoads();
 
   void Awake() override;
   void OnDestroy() override;

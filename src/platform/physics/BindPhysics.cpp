@@ -2,6 +2,7 @@
 
 #include "platform/engine/Reflection.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Joint.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace engine {
@@ -38,6 +39,14 @@ void BindPhysicsTypes() {
                                          {"Acceleration", ForceMode::Acceleration}});
   registry.Class<Rigidbody>("Rigidbody", BindRigidbody);
   registry.Class<Collider>("Collider", BindCollider);
+  registry.Class<Joint>("Joint", [](ClassBinder<Joint>& b) {
+    b.Field("connectedBody", &Joint::connectedBody);
+    b.Field("anchor", &Joint::anchor);
+    b.Field("connectedAnchor", &Joint::connectedAnchor);
+    b.Field("autoConfigureConnectedAnchor", &Joint::autoConfigureConnectedAnchor);
+    b.Field("swingLimit", &Joint::swingLimit);
+    b.Field("twistLimit", &Joint::twistLimit);
+  });
   registry.Class<BoxCollider, Collider>("BoxCollider", [](ClassBinder<BoxCollider>& b) {
     b.Field("size", &BoxCollider::size);
   });

@@ -3,8 +3,8 @@
 
 namespace engine {
 
-// Binds Rigidbody, Collider, BoxCollider, SphereCollider, CapsuleCollider
-// and ForceMode. Safe to call more than once.
+// Binds Rigidbody, Collider, BoxCollider, SphereCollider, CapsuleCollider,
+// Joint and ForceMode. Safe to call more than once.
 void BindPhysicsTypes();
 
 }  // namespace engine

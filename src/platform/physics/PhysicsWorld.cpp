@@ -4,6 +4,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Joint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/bullet/PhysicsScene.h"
 
@@ -24,6 +25,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
       if (collider->isActiveAndEnabled()) Enlist(*collider);
     for (Rigidbody* body : object->GetComponents<Rigidbody>())
       if (object->activeInHierarchy()) Enlist(*body);
+    for (Joint* joint : object->GetComponents<Joint>())
+      if (joint->isActiveAndEnabled()) Enlist(*joint);
   }
 }
 
@@ -69,5 +72,6 @@ PhysicsStats PhysicsWorld::stats() const { return scene_->stats(); }
 
 void PhysicsWorld::Enlist(Collider& collider) { scene_->Enlist(collider); }
 void PhysicsWorld::Enlist(Rigidbody& body) { scene_->Enlist(body); }
+void PhysicsWorld::Enlist(Joint& joint) { scene_->Enlist(joint); }
 
 }  // namespace engine

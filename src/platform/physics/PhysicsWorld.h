@@ -16,6 +16,7 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
+class Joint;
 class PhysicsScene;
 
 struct PhysicsStats {
@@ -54,6 +55,7 @@ class PhysicsWorld : public FrameHook {
   // A collider or body became enabled or disabled; taken in at the next step.
   void Enlist(Collider& collider);
   void Enlist(Rigidbody& body);
+  void Enlist(Joint& joint);
 
  private:
   Engine& engine_;

@@ -16,17 +16,21 @@ constexpr float kMapFieldOfView = 60.0f;
 constexpr float kMapMargin = 1.1f;  // a little ground round the play area
 }  // namespace
 
-engine::GameObject* BuildBikeCamera(engine::MotorbikeController& bike) {
+engine::GameObject* BuildBikeCamera() {
   engine::GameObject* rig = engine::GameObject::Create("BikeCamera");
-  auto* chase = rig->AddComponent<engine::ChaseCamera>();
-  chase->bikeScript = &bike;
-  chase->target = bike.transform();
-  chase->SnapToTarget();
+  rig->AddComponent<engine::ChaseCamera>();
   engine::GameObject* lens = engine::GameObject::Create("MainCamera", rig);
   lens->SetTag("MainCamera");
   lens->AddComponent<engine::Camera>();
   lens->AddComponent<engine::AudioListener>();  // the player hears from behind the bike
   return rig;
+}
+
+void FollowBike(engine::GameObject* rig, engine::MotorbikeController& bike) {
+  auto* chase = rig->GetComponent<engine::ChaseCamera>();
+  chase->bikeScript = &bike;
+  chase->target = bike.transform();
+  chase->SnapToTarget();
 }
 
 engine::GameObject* BuildMapCamera(const CityLayout& city) {

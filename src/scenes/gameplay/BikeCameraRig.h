@@ -11,9 +11,11 @@ class MotorbikeController;
 
 namespace scenes {
 
-// "BikeCamera" with the ChaseCamera on the bike, already in place behind it,
-// and its child "MainCamera" (tagged so) holding the lens.
-engine::GameObject* BuildBikeCamera(engine::MotorbikeController& bike);
+// "BikeCamera" with the ChaseCamera and its child "MainCamera" (tagged so)
+// holding the lens. Built before the level controller, whose set-up reaches
+// the main camera; FollowBike then puts it behind the bike.
+engine::GameObject* BuildBikeCamera();
+void FollowBike(engine::GameObject* rig, engine::MotorbikeController& bike);
 
 // "Map": a camera looking straight down on the whole play area.
 engine::GameObject* BuildMapCamera(const CityLayout& city);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gameplay/pizzaboxoff.h"
+#include "platform/engine/Animator.h"
 #include "scenes/city/CustomerSite.h"
 #include "scenes/city/MissionObjects.h"
 
@@ -42,6 +43,7 @@ std::vector<engine::GameObject*> BuildCustomerTemplates(engine::GameObject* hold
     const std::string name = (k < 3 ? "Woman " : "Man ") + std::to_string(k < 3 ? k + 1 : k - 2);
     engine::GameObject* figure = BuildCustomerFigure(holder, name, "Customer", site, kClothes[static_cast<size_t>(k)]);
     AddPizzaBoxSwap(figure);
+    figure->AddComponent<engine::Animator>();  // the hand-over sets its "receive"
     templates.push_back(figure);
   }
   return templates;

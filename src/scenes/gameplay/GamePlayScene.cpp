@@ -1,20 +1,29 @@
 #include "scenes/gameplay/GamePlayScene.h"
 
+#include "gameplay/GamePlayScript.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/kits/BikeModel.h"
 #include "platform/kits/MotorbikeController.h"
 #include "platform/kits/TrafficManager.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Image.h"
 #include "scenes/city/CityConfig.h"
 #include "scenes/city/CityGenerator.h"
 #include "scenes/city/CityObjects.h"
 #include "scenes/gameplay/BikeCameraRig.h"
+#include "scenes/gameplay/CallingSet.h"
 #include "scenes/gameplay/CustomerTemplates.h"
+#include "scenes/gameplay/GamePlayAdTriggers.h"
+#include "scenes/gameplay/GamePlayHud.h"
 #include "scenes/gameplay/GamePlayLayers.h"
 #include "scenes/gameplay/GamePlaySceneRefs.h"
+#include "scenes/gameplay/HudDrivingControls.h"
+#include "scenes/gameplay/LevelWiring.h"
 #include "scenes/gameplay/PlayerBikes.h"
 #include "scenes/gameplay/TrafficObjects.h"
 #include "scenes/gameplay/WaypointSystem.h"
+#include "state/PrefKeys.h"
 
 namespace scenes {
 
@@ -40,10 +49,19 @@ GameObject* BuildSpawner(GameObject* customerSpawnPoints) {
   return customerSpawnPoints;
 }
 
-void BuildHud(GamePlaySceneRefs& refs) {
-  GameObject* hud = GameObject::Create("HUD");
-  refs.controlBtns = GameObject::Create("ControlBtns", hud);
-  refs.citymap = GameObject::Create("CityMap", hud);
+void TakeHud(GamePlaySceneRefs& refs, const HudObjects& hud) {
+  refs.canvas = hud.canvas;
+  refs.controlBtns = hud.bikeControlBtns;
+  refs.citymap = hud.citymap;
+  refs.gpButtons = hud.gpButtons;
+  refs.rccButtons = hud.rccButtons;
+  refs.parkingImg = hud.parkingImg->gameObject();
+  refs.blackoutImg = hud.blackoutImg;
+}
+
+// The caller whose camera is on while the call plays.
+int HandedOverMission() {
+  return engine::PlayerPrefs::GetInt(PrefKeys::kSelectedMission, PrefKeys::kDefaultSelectedMission);
 }
 
 void BuildCharacters(GamePlaySceneRefs& refs) {
@@ -94,27 +112,62 @@ void TakeCity(GamePlaySceneRefs& refs, const CityObjects& city) {
   city.playArea->SetLayer(kPlayAreaLayer);
 }
 
+// The town, the spawner's object (the customer spawn points), the routes and
+// the traffic.
+engine::TrafficManager* BuildWorld(GamePlaySceneRefs& refs, const CityLayout& layout, WaypointObjects& waypoints) {
+  const CityObjects city = BuildCityObjects(layout);
+  TakeCity(refs, city);
+  refs.spawner = BuildSpawner(city.customerSpawnPoints);
+  waypoints = BuildWaypointSystem(layout);
+  refs.waypointSystem = waypoints.root;
+  engine::TrafficManager* traffic = BuildTraffic(waypoints);
+  refs.traffic = traffic->gameObject();
+  return traffic;
+}
+
+// The customers to copy, the bikes, and the chosen bike's camera and buttons.
+void BuildRiders(GamePlaySceneRefs& refs, const HudObjects& hud, const WaypointObjects& waypoints,
+                 engine::TrafficManager& traffic) {
+  BuildCharacters(refs);
+  GameObject* player = BuildBikes(refs, waypoints);
+  traffic.player = player->transform();
+  auto* bike = player->GetComponent<engine::MotorbikeController>();
+  FollowBike(refs.bikeCamera.get(), *bike);
+  AddDrivingButtons(hud, bike);
+}
+
+void WireLevel(GamePlaySceneRefs& refs, const HudObjects& hud, GamePlayScript& controller) {
+  const CallingSetObjects calling = BuildCallingSet(HandedOverMission());
+  refs.callingscene = calling.callingscene;
+  refs.callingScene = calling.callingScene;
+  DressMissionLayouts(refs);
+  SpawnHandler* spawner = AddSpawner(refs);
+  AddTriggerRules(refs, hud, spawner);
+  WireGameController(controller, refs, hud, calling, spawner);
+}
+
 }  // namespace
 
+// Scene order matters for set-up: the spawner's object (in the city) comes
+// before the controller's, and so does the main camera, which the
+// controller's set-up adjusts for driving tests.
 void BuildGamePlayScene() {
   const CityLayout& layout = GameCity();
   ApplyGamePlayLayerMatrix();
   auto* refs = GameObject::Create("GamePlay")->AddComponent<GamePlaySceneRefs>();
-  const CityObjects city = BuildCityObjects(layout);
-  TakeCity(*refs, city);
-  refs->spawner = BuildSpawner(city.customerSpawnPoints);
-  const WaypointObjects waypoints = BuildWaypointSystem(layout);
-  refs->waypointSystem = waypoints.root;
-  engine::TrafficManager* traffic = BuildTraffic(waypoints);
-  refs->traffic = traffic->gameObject();
-  BuildHud(*refs);
-  BuildCharacters(*refs);
-  GameObject* player = BuildBikes(*refs, waypoints);
-  traffic->player = player->transform();
-  GameObject* rig = BuildBikeCamera(*player->GetComponent<engine::MotorbikeController>());
+  WaypointObjects waypoints;
+  engine::TrafficManager* traffic = BuildWorld(*refs, layout, waypoints);
+  GameObject* rig = BuildBikeCamera();
   refs->bikeCamera = rig;
   refs->mainCamera = rig->FindChild("MainCamera");
+  GamePlayScript* controller = CreateGameController();
+  refs->gameController = controller->gameObject();
+  const HudObjects hud = BuildGamePlayHud(controller);
+  TakeHud(*refs, hud);
+  BuildRiders(*refs, hud, waypoints, *traffic);
   refs->map = BuildMapCamera(layout);
+  WireLevel(*refs, hud, *controller);
+  AddGamePlayAdTriggers(hud);
 }
 
 void RegisterGamePlayScene(engine::SceneManager& scenes) {

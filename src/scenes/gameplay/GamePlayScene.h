@@ -1,8 +1,7 @@
 // The gameplay scene "_GamePlay": the generated city with everything the
-// level is played in (see GamePlaySceneRefs for what it holds). The level
-// logic itself (session, spawner, trigger rules, countdown) joins it later on
-// the objects named there. The physics world belongs to the app run, not to
-// the scene.
+// level is played in (see GamePlaySceneRefs for what it holds), the level
+// logic wired to it (LevelWiring) and its screens (GamePlayHud). The physics
+// world belongs to the app run, not to the scene.
 #pragma once
 
 namespace engine {

@@ -1,7 +1,9 @@
 #include "scenes/gameplay/GamePlaySceneRefs.h"
 
 #include "platform/engine/Engine.h"
+#include "gameplay/SpawnHandler.h"
 #include "platform/engine/Reflection.h"
+#include "scenes/gameplay/FirstOrderEvent.h"
 
 namespace scenes {
 
@@ -32,12 +34,24 @@ void BindRefs(engine::ClassBinder<GamePlaySceneRefs>& b) {
   b.Field("mainCamera", &GamePlaySceneRefs::mainCamera, engine::Access::ReadOnly);
   b.Field("controlBtns", &GamePlaySceneRefs::controlBtns, engine::Access::ReadOnly);
   b.Field("citymap", &GamePlaySceneRefs::citymap, engine::Access::ReadOnly);
+  b.Field("gameController", &GamePlaySceneRefs::gameController, engine::Access::ReadOnly);
+  b.Field("canvas", &GamePlaySceneRefs::canvas, engine::Access::ReadOnly);
+  b.Field("gpButtons", &GamePlaySceneRefs::gpButtons, engine::Access::ReadOnly);
+  b.Field("rccButtons", &GamePlaySceneRefs::rccButtons, engine::Access::ReadOnly);
+  b.Field("parkingImg", &GamePlaySceneRefs::parkingImg, engine::Access::ReadOnly);
+  b.Field("blackoutImg", &GamePlaySceneRefs::blackoutImg, engine::Access::ReadOnly);
+  b.Field("callingscene", &GamePlaySceneRefs::callingscene, engine::Access::ReadOnly);
+  b.Field("callingScene", &GamePlaySceneRefs::callingScene, engine::Access::ReadOnly);
 }
 
 }  // namespace
 
 void BindGamePlaySceneTypes() {
-  engine::Registry::Instance().Class<GamePlaySceneRefs>("GamePlaySceneRefs", BindRefs);
+  auto& registry = engine::Registry::Instance();
+  registry.Class<GamePlaySceneRefs>("GamePlaySceneRefs", BindRefs);
+  registry.Class<FirstOrderEvent>("FirstOrderEvent", [](engine::ClassBinder<FirstOrderEvent>& b) {
+    b.Field("spawner", &FirstOrderEvent::spawner);
+  });
 }
 
 }  // namespace scenes

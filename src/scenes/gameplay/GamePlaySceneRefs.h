@@ -31,14 +31,21 @@ class GamePlaySceneRefs : public engine::Component {
   std::vector<ObjectRef> bikeinternal;    // the player bike's four pick-up parts
   ObjectRef bikeCamera;                   // the chase camera rig
   ObjectRef mainCamera;                   // its camera, tagged "MainCamera"
-  ObjectRef controlBtns;                  // the driving controls (a placeholder until the HUD exists)
-  ObjectRef citymap;                      // the on-screen city map (likewise)
+  ObjectRef controlBtns;                  // "BikeControlBtns", the bikes' driving controls
+  ObjectRef citymap;                      // the on-screen city map
+  ObjectRef gameController;               // "GameController": GamePlayScript and TimerScript
+  ObjectRef canvas;                       // the HUD and every screen (paths in GamePlayHud.h)
+  ObjectRef gpButtons, rccButtons;        // the two groups of driving buttons
+  ObjectRef parkingImg;                   // the parking gauge (a filled image)
+  ObjectRef blackoutImg;                  // the full-screen fade of the hand-overs
+  ObjectRef callingscene;                 // the callers of the missions' telephone orders
+  ObjectRef callingScene;                 // the room round them
 
   // The scene's instance, or nullptr outside the gameplay scene.
   static GamePlaySceneRefs* Find();
 };
 
-// Registers GamePlaySceneRefs for reflection; safe to call more than once.
+// Registers GamePlaySceneRefs and FirstOrderEvent for reflection; safe to call more than once.
 void BindGamePlaySceneTypes();
 
 }  // namespace scenes

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "gameplay/AiCarStopScript.h"
 #include "platform/kits/TrafficManager.h"
 #include "scenes/gameplay/GamePlayLayers.h"
 #include "scenes/gameplay/TrafficFigures.h"
@@ -42,7 +43,11 @@ engine::TrafficManager* BuildTraffic(const WaypointObjects& waypoints) {
   GameObject* templates = GameObject::Create("Templates", traffic);
   templates->SetActive(false);  // copies run; the originals never do
   GameObject* cars = GameObject::Create("Cars", templates);
-  for (const CarLook& look : kCars) manager->carTemplates.emplace_back(BuildCarTemplate(cars, look));
+  for (const CarLook& look : kCars) {
+    GameObject* car = BuildCarTemplate(cars, look);
+    car->AddComponent<AiCarStopScript>();  // a car stands while it touches the rider
+    manager->carTemplates.emplace_back(car);
+  }
   GameObject* people = GameObject::Create("Pedestrians", templates);
   for (size_t k = 0; k < kWalkers.size(); ++k)
     manager->pedestrianTemplates.emplace_back(

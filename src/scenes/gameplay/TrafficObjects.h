@@ -16,7 +16,8 @@ namespace scenes {
 
 // "Traffic" holding the TrafficManager (routes from the waypoint network)
 // and, under the inactive "Templates", the cars, people and police car it
-// copies. The player is set once the player's bike exists.
+// copies; the cars stop while they touch the rider (AiCarStopScript). The
+// player is set once the player's bike exists.
 engine::TrafficManager* BuildTraffic(const WaypointObjects& waypoints);
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -170,17 +171,38 @@ TEST_F(TrafficManagerTest, PedestriansWalkTheSidewalksWithAMoverOfTheirOwn) {
   }
 }
 
-TEST_F(TrafficManagerTest, ChaseVehiclesDriveAtThePlayer) {
+// The player stands on the ring road: the chaser goes round the ring to the
+// player's point, then waits at its stop distance.
+TEST_F(TrafficManagerTest, ChaseVehiclesDriveToThePlayerAlongTheRoad) {
+  const Vector3 onTheRing = road->transform()->GetChild(3)->position();
+  player->transform()->SetPosition(onTheRing);
   traffic->maxVehicles = 0;
   traffic->maxChaseVehicles = 1;
   engine.Frame();
   ASSERT_EQ(OfName("Police(Clone)").size(), 1u);
   GameObject* chaser = OfName("Police(Clone)")[0];
-  EXPECT_EQ(chaser->GetComponent<Vehicle>()->vehicleStatus, VehicleStatus::ChasePlayer);
-  const float start = Distance(chaser->transform()->position(), {0, 0, 0});
-  Frames(120);  // it turns towards the player, then closes in at 12 units/s
-  const float later = Distance(chaser->transform()->position(), {0, 0, 0});
-  EXPECT_LT(later, start - 10);
+  auto* vehicle = chaser->GetComponent<Vehicle>();
+  EXPECT_EQ(vehicle->vehicleStatus, VehicleStatus::ChasePlayer);
+  const float start = Distance(chaser->transform()->position(), onTheRing);
+  Frames(120);  // it turns along the ring, then closes in at 12 units/s
+  EXPECT_LT(Distance(chaser->transform()->position(), onTheRing), start - 10);
+  float farthestFromRing = 0;
+  for (int frame = 0; frame < 1200; ++frame) {
+    engine.Frame();
+    farthestFromRing = std::max(farthestFromRing, std::abs(glm::length(chaser->transform()->position()) - kRingRadius));
+  }
+  EXPECT_LT(farthestFromRing, 5.0f);  // round the ring, not across it
+  EXPECT_NEAR(Distance(chaser->transform()->position(), onTheRing), vehicle->chaseStopDistance, 0.2f);
+}
+
+// A chase vehicle that knows no roads drives straight at the player.
+TEST_F(TrafficManagerTest, WithoutRoadsAChaseVehicleDrivesStraightAtThePlayer) {
+  traffic->roads.clear();
+  GameObject* chaser = At("Police", {0, 0, 50});
+  chaser->transform()->LookAt({0, 0, 0});
+  chaser->AddComponent<Vehicle>()->vehicleStatus = VehicleStatus::ChasePlayer;
+  Frames(120);
+  EXPECT_LT(Distance(chaser->transform()->position(), {0, 0, 0}), 40);
   Frames(600);
   EXPECT_NEAR(Distance(chaser->transform()->position(), {0, 0, 0}), 5, 0.2f);  // waits at its stop distance
 }

@@ -4,6 +4,7 @@
 #include "PhysicsFixture.h"
 #include "platform/engine/Reflection.h"
 #include "platform/physics/BindPhysics.h"
+#include "platform/physics/Joint.h"
 
 namespace physics_test {
 namespace {
@@ -32,6 +33,12 @@ TEST_F(PhysicsTest, BodiesAndCollidersAreBoundByName) {
   ASSERT_TRUE(pushed.ok()) << pushed.error();
   Steps(1);
   EXPECT_NEAR(Body(bike)->velocity.z, 3.0f, 1e-5f);
+
+  auto* joint = bike->AddComponent<engine::Joint>();
+  const Value bound(static_cast<engine::Component*>(joint));
+  ASSERT_TRUE(engine::SetMember(bound, "swingLimit", Value(45.0)).ok());
+  EXPECT_EQ(joint->swingLimit, 45.0f);
+  EXPECT_TRUE(engine::IsInstanceOf(joint, "Joint"));
 }
 
 }  // namespace

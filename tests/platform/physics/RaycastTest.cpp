@@ -85,6 +85,50 @@ TEST_F(RaycastTest, AHitOnABodysChildNamesTheBody) {
   EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
 }
 
+// The world skips colliders that did not change since the last step; every
+// kind of change must still reach it by the next step. Each case edits a
+// 2 m box whose face the ray first meets 9 m away.
+TEST_F(RaycastTest, EditsToAColliderCountFromTheNextStep) {
+  const struct {
+    const char* what;
+    Kind kind;
+    void (*edit)(engine::GameObject* box);
+    float distance;
+  } cases[] = {
+      {"static box resized", Kind::Static,
+       [](engine::GameObject* box) { box->GetComponent<engine::BoxCollider>()->size = {4, 4, 4}; }, 8},
+      {"static box's parent moved", Kind::Static,
+       [](engine::GameObject* box) { box->parent()->transform()->SetPosition({0, 0, -3}); }, 6},
+      {"body's own box resized", Kind::Kinematic,
+       [](engine::GameObject* box) { box->GetComponent<engine::BoxCollider>()->size = {4, 4, 4}; }, 8},
+      {"body's own box off centre", Kind::Dynamic,
+       [](engine::GameObject* box) { box->GetComponent<engine::BoxCollider>()->center = {0, 0, -2}; }, 7},
+      {"body scaled", Kind::Kinematic,
+       [](engine::GameObject* box) { box->transform()->SetLocalScale({3, 3, 3}); }, 7},
+      {"body moved by its parent", Kind::Kinematic,
+       [](engine::GameObject* box) { box->parent()->transform()->SetPosition({0, 0, 2}); }, 11},
+  };
+  engine::Destroy(near);
+  engine::Destroy(far);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* holder = engine::GameObject::Create("Holder");
+    auto* box = Object("Box", {0, 0, 10}, c.kind, holder);
+    AddBox(box, {2, 2, 2});
+    if (auto* body = Body(box)) body->useGravity = false;
+    Steps(2);
+    RaycastHit hit;
+    ASSERT_TRUE(Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 9.0f, 1e-3f);
+    c.edit(box);
+    Steps(1);
+    ASSERT_TRUE(Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+    engine::Destroy(holder);
+    Steps(1);
+  }
+}
+
 TEST_F(RaycastTest, FarFromTheOriginTheDistanceStaysPrecise) {
   Box("Distant", {0, 0, 1500}, {10, 10, 10}, Kind::Static);
   Steps(1);

@@ -5,9 +5,15 @@
 
 #include <string>
 
+#include "gameplay/AiCarStopScript.h"
 #include "gameplay/BikeComponents.h"
 #include "gameplay/DestroyGameObject.h"
+#include "gameplay/PlayerTriggerHandler.h"
+#include "gameplay/SpawnHandler.h"
+#include "gameplay/failTrigger.h"
 #include "gameplay/pizzaboxoff.h"
+#include "gameplay/returnTaget.h"
+#include "platform/engine/Animator.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/Transform.h"
@@ -19,6 +25,7 @@
 #include "platform/kits/Vehicle.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Image.h"
 #include "scenes/city/MissionObjects.h"
 #include "scenes/gameplay/GamePlaySceneFixture.h"
 #include "state/PrefKeys.h"
@@ -47,7 +54,10 @@ TEST_F(GamePlaySceneTest, LayoutsSpawnPointsAndSwitchedObjectsAreWhereTheLevelLo
   EXPECT_EQ(scene.spawner->name(), "SpawnHandler");
   EXPECT_EQ(scene.spawner->parent(), nullptr);
   ASSERT_GT(scene.spawner->childCount(), 1) << "customer spawn points";
-  for (const GameObject* point : scene.spawner->children()) EXPECT_FALSE(point->activeSelf()) << point->name();
+  // A free ride's first customer has just taken the one spawn point in use.
+  const int used = scene.spawner->GetComponent<SpawnHandler>()->R;
+  for (int k = 0; k < scene.spawner->childCount(); ++k)
+    EXPECT_EQ(scene.spawner->GetChild(k)->activeSelf(), k == used) << scene.spawner->GetChild(k)->name();
   ASSERT_TRUE(scene.taxiSpawnPoints);
   EXPECT_GT(scene.taxiSpawnPoints->childCount(), 1);
 
@@ -188,6 +198,50 @@ TEST_F(GamePlaySceneTest, TrafficTemplatesAreCompleteAndSitUnderAnInactiveHolder
   for (const auto& route : manager->roads) {
     EXPECT_GE(route->childCount(), 2);
     EXPECT_EQ(route->parent()->gameObject(), scene.waypointSystem.get());
+  }
+}
+
+TEST_F(GamePlaySceneTest, TheSpawnerAndTheTriggerRulesAreWiredToThisScenesObjects) {
+  auto& scene = Load();
+  auto* spawner = scene.spawner->GetComponent<SpawnHandler>();
+  ASSERT_TRUE(spawner);
+  EXPECT_EQ(spawner->customerSpawnPoints.get(), scene.spawner.get());
+  EXPECT_EQ(spawner->taxiSpawnPoints.get(), scene.taxiSpawnPoints.get());
+  EXPECT_EQ(spawner->missions.size(), scene.missions.size());
+  EXPECT_EQ(spawner->drivingTest.size(), scene.drivingTest.size());
+  EXPECT_EQ(spawner->characters.size(), scene.characters.size());
+  ASSERT_EQ(spawner->all_Taxis.size(), 5u);
+  EXPECT_EQ(spawner->taxi.get(), scene.playerBike.get());
+
+  for (const auto& bike : scene.allTaxis) {
+    SCOPED_TRACE(bike->name());
+    auto* rules = bike->GetComponent<PlayerTriggerHandler>();
+    ASSERT_TRUE(rules);
+    EXPECT_EQ(rules->spawnScript.get(), spawner);
+    ASSERT_TRUE(rules->parkingImg && rules->blackoutImg);
+    EXPECT_EQ(rules->parkingImg->gameObject(), scene.parkingImg.get());
+    EXPECT_EQ(rules->blackoutImg->gameObject(), scene.blackoutImg.get());
+    ASSERT_TRUE(rules->Driver_Thankining);
+    EXPECT_EQ(rules->Driver_Thankining->name(), "PassengerThanks");
+    EXPECT_EQ(rules->ControlBtns.get(), scene.controlBtns.get());
+    EXPECT_EQ(rules->citymap.get(), scene.citymap.get());
+    ASSERT_EQ(rules->bikeinternal.size(), 4u);
+    for (const auto& part : rules->bikeinternal) EXPECT_EQ(part->transform()->parent()->parent(), bike->transform());
+  }
+  EXPECT_TRUE(scene.playArea->GetComponent<failTrigger>());
+
+  auto* manager = scene.traffic->GetComponent<engine::TrafficManager>();
+  for (const auto& car : manager->carTemplates) EXPECT_TRUE(car->GetComponent<AiCarStopScript>()) << car->name();
+  for (const auto& figure : scene.characters) EXPECT_TRUE(figure->GetComponent<engine::Animator>());
+  for (size_t n = 1; n < scene.missions.size(); ++n) {
+    SCOPED_TRACE("mission " + std::to_string(n));
+    auto* way = scene.missions[n]->GetComponent<returnTaget>();
+    ASSERT_TRUE(way);
+    EXPECT_EQ(way->Target.get(), scene.missionTargets[n]->transform());
+    for (const GameObject* child : scene.missions[n]->children())
+      if (child->CompareTag("Customer")) {
+        EXPECT_TRUE(child->GetComponent<engine::Animator>());
+      }
   }
 }
 

@@ -12,6 +12,8 @@
 #include "platform/kits/MotorbikeController.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "scenes/ClassWideState.h"
+#include "scenes/audio/GameClips.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/gameplay/GamePlaySceneRefs.h"
 
@@ -21,11 +23,14 @@ class GamePlaySceneTest : public ::testing::Test {
  protected:
   GamePlaySceneTest() {
     engine::PlayerPrefs::Use(nullptr);
+    scenes::ResetClassWideState();
     engine::Logger::Instance().AddSink(log);
+    scenes::clips::RegisterGameClips();
     scenes::RegisterGamePlayScene(engine.scenes());
   }
   ~GamePlaySceneTest() override {
     engine::Logger::Instance().RemoveSink(log);
+    scenes::ResetClassWideState();
     engine::PlayerPrefs::Use(nullptr);
   }
 

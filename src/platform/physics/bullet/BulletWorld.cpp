@@ -13,6 +13,10 @@ namespace engine::bullet {
 
 namespace {
 constexpr float kRayPadding = 1.0f;  // metres around the world's bounds
+// A moving object's broadphase bounds reach this share of its half size
+// ahead of it, so traffic is re-sorted into the broadphase tree (and tested
+// against every resting object there) every few steps instead of every step.
+constexpr float kBoundsLookahead = 1.0f;
 
 const ObjectTag* TagOf(const btCollisionObject* object) {
   return object ? static_cast<const ObjectTag*>(object->getUserPointer()) : nullptr;
@@ -85,6 +89,7 @@ BulletWorld::BulletWorld(const LayerMatrix& layers)
   world_->setGravity(btVector3(0, 0, 0));
   // Resting objects keep their bounds until they are moved (Moved).
   world_->setForceUpdateAllAabbs(false);
+  broadphase_->m_prediction = kBoundsLookahead;
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
   gCompoundChildShapePairCallback = &ChildShapesMayTouch;
   gCompoundCompoundChildShapePairCallback = &ChildShapesMayTouch;
@@ -112,6 +117,10 @@ void BulletWorld::AddBody(btRigidBody& body) {
 }
 
 void BulletWorld::RemoveBody(btRigidBody& body) { world_->removeRigidBody(&body); }
+
+void BulletWorld::AddConstraint(btTypedConstraint& constraint) { world_->addConstraint(&constraint, true); }
+
+void BulletWorld::RemoveConstraint(btTypedConstraint& constraint) { world_->removeConstraint(&constraint); }
 
 void BulletWorld::Step(float dt) {
   // maxSubSteps 0: one step of exactly dt, no interpolation.

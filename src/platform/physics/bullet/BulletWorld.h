@@ -47,6 +47,9 @@ class BulletWorld {
   void Moved(btCollisionObject& object);
   void AddBody(btRigidBody& body);
   void RemoveBody(btRigidBody& body);
+  // The bodies a constraint ties never collide with each other.
+  void AddConstraint(btTypedConstraint& constraint);
+  void RemoveConstraint(btTypedConstraint& constraint);
 
   // Exactly one step of dt seconds.
   void Step(float dt);

@@ -20,6 +20,11 @@ constexpr float kSolidTouch = 0.005f;
 constexpr float kTriggerTouch = 0.0f;
 // Below this many children a compound's shapes are tested one by one.
 constexpr int kCompoundTreeChildren = 8;
+// The every-step visit asks memory for the records this far ahead, and for
+// their colliders, objects and transforms half as far: most of a city is
+// resting colliders scattered over the heap, each a few cache misses.
+constexpr size_t kPrefetchAhead = 16;
+constexpr size_t kCacheLine = 64;
 
 bool InWorld(const Rigidbody& body) {
   const GameObject* object = body.gameObject();
@@ -28,6 +33,12 @@ bool InWorld(const Rigidbody& body) {
 
 bool InWorld(const Collider& collider) {
   return !collider.IsDestroyed() && collider.isActiveAndEnabled() && collider.shape().kind != ShapeKind::None;
+}
+
+// isActiveAndEnabled without the call: every collider is visited every step.
+bool Enabled(const Collider& collider) {
+  const GameObject* object = collider.gameObject();
+  return collider.enabled() && !collider.IsDestroyed() && object && object->activeInHierarchy();
 }
 
 template <typename Record>
@@ -44,6 +55,8 @@ PhysicsScene::PhysicsScene() : bullet_(layers_) {}
 
 PhysicsScene::~PhysicsScene() {
   tracker_.Clear();
+  for (auto& record : joints_)
+    if (record->constraint) bullet_.RemoveConstraint(*record->constraint);
   for (auto& record : colliders_)
     if (record->object) bullet_.RemoveObject(*record->object);
   for (auto& record : bodies_)
@@ -55,6 +68,7 @@ void PhysicsScene::Enlist(Collider& collider) {
   if (collider.IsDestroyed()) farewellDue_ = true;
 }
 void PhysicsScene::Enlist(Rigidbody& body) { enlistedBodies_.emplace_back(&body); }
+void PhysicsScene::Enlist(Joint& joint) { enlistedJoints_.emplace_back(&joint); }
 
 // --- one step ------------------------------------------------------------------
 
@@ -96,6 +110,7 @@ void PhysicsScene::Sync() {
   VisitBodies();
   VisitColliders();
   RebuildBodies();
+  VisitJoints();
   if (layers_.version() != layersVersion_) RefilterAll();
   retiredObjects_.clear();
   retiredShapes_.clear();
@@ -112,6 +127,10 @@ void PhysicsScene::TakeEnlisted() {
   enlistedColliders_.clear();
   for (auto& ref : colliders)
     if (Collider* collider = ref.get(); collider && InWorld(*collider)) EnsureCollider(*collider);
+  auto joints = std::move(enlistedJoints_);
+  enlistedJoints_.clear();
+  for (auto& ref : joints)
+    if (Joint* joint = ref.get(); joint && !joint->IsDestroyed() && joint->isActiveAndEnabled()) EnsureJoint(*joint);
 }
 
 void PhysicsScene::EnsureBody(Rigidbody& body) {
@@ -148,6 +167,8 @@ void PhysicsScene::EnsureCollider(Collider& collider) {
   auto record = std::make_unique<ColliderRecord>();
   record->ref = &collider;
   record->key = &collider;
+  record->objectAt = collider.gameObject();
+  record->transformAt = collider.gameObject()->transform();
   record->serial = nextSerial_++;
   record->slot = colliders_.size();
   record->layers = &layers_;
@@ -193,6 +214,7 @@ void PhysicsScene::VisitBodies() {
 
 void PhysicsScene::RemoveBody(size_t index) {
   BodyRecord& record = *bodies_[index];
+  RemoveJointsOf(record);
   for (auto* members : {&record.solids, &record.triggers}) {
     const auto copy = *members;
     for (ColliderRecord* member : copy) {
@@ -237,33 +259,122 @@ void PhysicsScene::RebuildCompound(BodyRecord& record) {
   record.tag.layers = layers;
 }
 
-// --- colliders ---------------------------------------------------------------------
+// --- joints ------------------------------------------------------------------------
 
-void PhysicsScene::VisitColliders() {
-  for (size_t i = 0; i < colliders_.size();) {
-    ColliderRecord& record = *colliders_[i];
-    Collider* collider = record.ref.get();
-    if (!collider || !InWorld(*collider)) {
-      RemoveCollider(i);
+void PhysicsScene::EnsureJoint(Joint& joint) {
+  if (auto it = jointIndex_.find(&joint); it != jointIndex_.end()) {
+    if (it->second->ref.get() == &joint) return;
+    RemoveJoint(it->second->slot);
+  }
+  auto record = std::make_unique<JointRecord>();
+  record->ref = &joint;
+  record->key = &joint;
+  record->slot = joints_.size();
+  jointIndex_[&joint] = record.get();
+  joints_.push_back(std::move(record));
+}
+
+// Joined once both bodies are in the world; joined afresh when either changes.
+void PhysicsScene::VisitJoints() {
+  for (size_t i = 0; i < joints_.size();) {
+    JointRecord& record = *joints_[i];
+    Joint* joint = record.ref.get();
+    if (!joint || joint->IsDestroyed() || !joint->isActiveAndEnabled()) {
+      RemoveJoint(i);
       continue;
     }
-    RefreshCollider(record, *collider);
+    if (record.constraint && !JointFits(record, *joint)) {
+      bullet_.RemoveConstraint(*record.constraint);
+      record.constraint.reset();
+    }
+    if (!record.constraint) {
+      record.a = RecordOf(joint->gameObject()->GetComponent<Rigidbody>());
+      record.b = RecordOf(joint->connectedBody.get());
+      const bool ready = record.a && record.a->inWorld && (!joint->connectedBody || (record.b && record.b->inWorld));
+      if (ready && record.a != record.b) {
+        record.constraint = bullet::BuildConstraint(*joint, *record.a->body, record.b ? record.b->body.get() : nullptr);
+        bullet_.AddConstraint(*record.constraint);
+      }
+    }
     ++i;
   }
 }
 
+bool PhysicsScene::JointFits(const JointRecord& record, Joint& joint) const {
+  return record.a == RecordOf(joint.gameObject()->GetComponent<Rigidbody>()) &&
+         record.b == RecordOf(joint.connectedBody.get()) && (record.b != nullptr) == (joint.connectedBody.get() != nullptr);
+}
+
+void PhysicsScene::RemoveJoint(size_t index) {
+  JointRecord& record = *joints_[index];
+  if (record.constraint) bullet_.RemoveConstraint(*record.constraint);
+  if (auto it = jointIndex_.find(record.key); it != jointIndex_.end() && it->second == &record) jointIndex_.erase(it);
+  EraseAt(joints_, index);
+}
+
+// A body leaving the world takes its constraints out first: they point at it.
+void PhysicsScene::RemoveJointsOf(const BodyRecord& body) {
+  for (auto& record : joints_)
+    if (record->constraint && (record->a == &body || record->b == &body)) {
+      bullet_.RemoveConstraint(*record->constraint);
+      record->constraint.reset();
+    }
+}
+
+// --- colliders ---------------------------------------------------------------------
+
+// The fields the visit reads span two cache lines of each of the three.
+void PhysicsScene::Prefetch(size_t index) const {
+  if (index + kPrefetchAhead < colliders_.size()) __builtin_prefetch(colliders_[index + kPrefetchAhead].get());
+  if (index + kPrefetchAhead / 2 >= colliders_.size()) return;
+  const ColliderRecord& soon = *colliders_[index + kPrefetchAhead / 2];
+  for (const void* at : {static_cast<const void*>(soon.key), soon.objectAt, soon.transformAt}) {
+    __builtin_prefetch(at);
+    __builtin_prefetch(static_cast<const char*>(at) + kCacheLine);
+  }
+  __builtin_prefetch(static_cast<const char*>(soon.objectAt) + 2 * kCacheLine);
+}
+
+void PhysicsScene::VisitColliders() {
+  for (size_t i = 0; i < colliders_.size();) {
+    Prefetch(i);
+    ColliderRecord& record = *colliders_[i];
+    Collider* collider = record.ref.get();
+    const bool alive = collider && Enabled(*collider);
+    const ColliderShape shape = alive ? collider->shape() : ColliderShape{};
+    if (shape.kind == ShapeKind::None) {
+      RemoveCollider(i);
+      continue;
+    }
+    RefreshCollider(record, *collider, shape);
+    ++i;
+  }
+}
+
+// A solid on its body's own object sits at the body's origin whatever the
+// body does; only its settings and the body's scale can move it.
+bool PhysicsScene::RidesOwnBody(const ColliderRecord& record, const Collider& collider) {
+  if (!record.InCompound()) return false;
+  const Rigidbody* body = record.body->ref.get();
+  return body && body->gameObject() == collider.gameObject();
+}
+
 // A collider whose transform chain and settings have not changed since the
 // last step is where it was: most of a city never moves.
-bool PhysicsScene::Unchanged(const ColliderRecord& record, const Collider& collider) const {
+bool PhysicsScene::Unchanged(const ColliderRecord& record, const Collider& collider, const ColliderShape& shape) const {
   if (!record.placed || record.needsAttach || record.poseStamp == 0) return false;
-  if (collider.transform()->ChainVersion() > record.poseStamp) return false;
+  if (RidesOwnBody(record, collider)) {
+    if (!(record.spec.scale == record.body->pose.scale)) return false;
+  } else if (collider.gameObject()->transform()->ChainVersion() > record.poseStamp) {
+    return false;
+  }
   const bullet::ColliderSpec& spec = record.spec;
-  return spec.shape == collider.shape() && spec.center == collider.center && spec.trigger == collider.isTrigger &&
+  return spec.shape == shape && spec.center == collider.center && spec.trigger == collider.isTrigger &&
          spec.layer == collider.gameObject()->layer();
 }
 
-void PhysicsScene::RefreshCollider(ColliderRecord& record, Collider& collider) {
-  if (Unchanged(record, collider)) return;
+void PhysicsScene::RefreshCollider(ColliderRecord& record, Collider& collider, const ColliderShape& shape) {
+  if (Unchanged(record, collider, shape)) return;
   record.poseStamp = Transform::Clock();
   WorldPose pose;
   uint64_t chain = 0;
@@ -277,8 +388,7 @@ void PhysicsScene::RefreshCollider(ColliderRecord& record, Collider& collider) {
       ReadPose(record, collider, pose, chain);
     }
   }
-  bullet::ColliderSpec spec{collider.shape(), collider.center, pose.scale, collider.isTrigger,
-                            collider.gameObject()->layer()};
+  bullet::ColliderSpec spec{shape, collider.center, pose.scale, collider.isTrigger, collider.gameObject()->layer()};
   if (record.body && !collider.isTrigger) spec.scale = record.body->pose.scale * pose.scale;
   if (!record.placed || !(spec == record.spec)) {
     Unplace(record);

@@ -17,6 +17,7 @@
 #include "platform/physics/bullet/BodyRecord.h"
 #include "platform/physics/bullet/BulletWorld.h"
 #include "platform/physics/bullet/ColliderRecord.h"
+#include "platform/physics/bullet/JointRecord.h"
 
 namespace engine {
 
@@ -27,6 +28,7 @@ class PhysicsScene {
 
   void Enlist(Collider& collider);
   void Enlist(Rigidbody& body);
+  void Enlist(Joint& joint);
   void Step(float dt);
   // Exit to the partners of colliders destroyed since the last step.
   void SendFarewells();
@@ -40,6 +42,7 @@ class PhysicsScene {
  private:
   using ColliderRecord = bullet::ColliderRecord;
   using BodyRecord = bullet::BodyRecord;
+  using JointRecord = bullet::JointRecord;
 
   // --- bringing the records in line with the objects -------------------------
   void Sync();
@@ -55,14 +58,23 @@ class PhysicsScene {
   void RebuildCompound(BodyRecord& record);
 
   void VisitColliders();
-  void RefreshCollider(ColliderRecord& record, Collider& collider);
-  bool Unchanged(const ColliderRecord& record, const Collider& collider) const;
+  void Prefetch(size_t index) const;
+  void RefreshCollider(ColliderRecord& record, Collider& collider, const ColliderShape& shape);
+  static bool RidesOwnBody(const ColliderRecord& record, const Collider& collider);
+  bool Unchanged(const ColliderRecord& record, const Collider& collider, const ColliderShape& shape) const;
   bool ReadPose(ColliderRecord& record, const Collider& collider, WorldPose& pose, uint64_t& chain) const;
   void Place(ColliderRecord& record);
   void Unplace(ColliderRecord& record);
   void MovePlaced(ColliderRecord& record);
   void RemoveCollider(size_t index);
   void RefilterAll();
+
+  // --- joints ------------------------------------------------------------------
+  void EnsureJoint(Joint& joint);
+  void VisitJoints();
+  bool JointFits(const JointRecord& record, Joint& joint) const;
+  void RemoveJoint(size_t index);
+  void RemoveJointsOf(const BodyRecord& body);
 
   void WriteBackInHierarchyOrder();
 
@@ -80,6 +92,9 @@ class PhysicsScene {
   std::unordered_map<const Collider*, ColliderRecord*> colliderIndex_;
   std::vector<Ref<Rigidbody>> enlistedBodies_;
   std::vector<Ref<Collider>> enlistedColliders_;
+  std::vector<std::unique_ptr<JointRecord>> joints_;
+  std::unordered_map<const Joint*, JointRecord*> jointIndex_;
+  std::vector<Ref<Joint>> enlistedJoints_;
   // Shapes and objects taken out this sync, freed once no compound uses them.
   std::vector<std::unique_ptr<btCollisionShape>> retiredShapes_;
   std::vector<std::unique_ptr<btCollisionObject>> retiredObjects_;

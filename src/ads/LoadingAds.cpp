@@ -1,0 +1,3 @@
+#include "ads/LoadingAds.h"
+
+LoadingAds::Callback LoadingAds::Notify;

@@ -1,0 +1,90 @@
+// The coin and XP pop-ups: every balance change is stored at once, then its
+// panel blinks (its counter re-reads the stored balance when shown again) and
+// the amount flashes on a label.
+#include <string>
+
+#include "gameplay/GamePlayScript.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "state/GameConstants.h"
+#include "state/PrefKeys.h"
+
+namespace {
+
+// Children of the panels that carry the labels.
+constexpr int kCoinLabel = 1;
+constexpr int kXpGainLabel = 1;
+constexpr int kXpLossLabel = 2;
+
+constexpr double kPanelDelay = 0.5;
+constexpr double kLabelSeconds = 1.2;
+
+void SetChildShown(engine::GameObject* child, bool shown) {
+  if (child) child->SetActive(shown);
+}
+
+}  // namespace
+
+void GamePlayScript::AddCoins(int a) {
+  using namespace engine::PlayerPrefs;
+  SetInt(PrefKeys::kTotalCoins, GetInt(PrefKeys::kTotalCoins, GameConstants::_TotalCoins) + a);
+  SetTextOf(ChildOf(Coins, kCoinLabel), std::to_string(a));
+  SetShown(Coins, false);
+  StartCoroutine(CoinPopUp(true));
+}
+
+void GamePlayScript::ResetCoins() {
+  SetShown(Coins, false);
+  StartCoroutine(CoinPopUp(false));
+}
+
+engine::Routine GamePlayScript::CoinPopUp(bool done) {
+  co_await engine::WaitForSeconds{kPanelDelay};
+  SetShown(Coins, true);
+  if (!done) co_return;
+  SetChildShown(ChildOf(Coins, kCoinLabel), true);
+  co_await engine::WaitForSeconds{kLabelSeconds};
+  SetChildShown(ChildOf(Coins, kCoinLabel), false);
+}
+
+void GamePlayScript::AddXP(int a) {
+  using namespace engine::PlayerPrefs;
+  SetInt(PrefKeys::kTotalXP, GetInt(PrefKeys::kTotalXP, PrefKeys::kDefaultTotalXP) + a);
+  SetShown(XP, false);
+  SetTextOf(ChildOf(XP, kXpGainLabel), "+" + std::to_string(a));
+  StartCoroutine(XpGainPopUp(true));
+}
+
+void GamePlayScript::ResetXP() {
+  SetShown(XP, false);
+  StartCoroutine(XpGainPopUp(false));
+}
+
+engine::Routine GamePlayScript::XpGainPopUp(bool done) {
+  co_await engine::WaitForSeconds{kPanelDelay};
+  SetShown(XP, true);
+  if (!done) co_return;
+  SetChildShown(ChildOf(XP, kXpGainLabel), true);
+  co_await engine::WaitForSeconds{kLabelSeconds};
+  SetChildShown(ChildOf(XP, kXpGainLabel), false);
+}
+
+// XP never goes below 0: a penalty larger than the balance takes nothing, and
+// the loss label keeps the text of the last penalty taken.
+void GamePlayScript::MinusXP(int a) {
+  using namespace engine::PlayerPrefs;
+  const int held = GetInt(PrefKeys::kTotalXP, PrefKeys::kDefaultTotalXP);
+  if (held >= a) {
+    SetInt(PrefKeys::kTotalXP, held - a);
+    SetTextOf(ChildOf(XP, kXpLossLabel), "-" + std::to_string(a));
+  }
+  SetShown(XP, false);
+  StartCoroutine(XpLossPopUp());
+}
+
+engine::Routine GamePlayScript::XpLossPopUp() {
+  co_await engine::WaitForSeconds{kPanelDelay};
+  SetShown(XP, true);
+  SetChildShown(ChildOf(XP, kXpLossLabel), true);
+  co_await engine::WaitForSeconds{kLabelSeconds};
+  SetChildShown(ChildOf(XP, kXpLossLabel), false);
+}

@@ -1,0 +1,76 @@
+#include "scenes/gameplay/HudDrivingControls.h"
+
+#include <string>
+
+#include "gameplay/GamePlayScript.h"
+#include "platform/engine/Ref.h"
+#include "platform/kits/MotorbikeController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "scenes/gameplay/HudWidgets.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::GameObject;
+
+const engine::Vector2 kPadSize{200, 200};
+
+UiBox LeftSide(float x) { return UiBox{{0, 0}, {x, 160}, kPadSize}; }
+UiBox RightSide(float x) { return UiBox{{1, 0}, {-x, 160}, kPadSize}; }
+
+void Throttle(GameObject* group, engine::MotorbikeController* bike) {
+  engine::Button* button = AddPlainButton(group, "Accelerate", RightSide(160), "GO");
+  button->onClick.AddBinding(bike, "Brake", {"false"});
+  button->onClick.AddBinding(bike, "Accelerate", {"true"});
+  button->onClick.AddBinding(bike, "Steer", {"0"});
+}
+
+void Brake(GameObject* group, engine::MotorbikeController* bike) {
+  engine::Button* button = AddPlainButton(group, "Brake", RightSide(400), "BRAKE");
+  button->onClick.AddBinding(bike, "Accelerate", {"false"});
+  button->onClick.AddBinding(bike, "Brake", {"true"});
+}
+
+void Reset(GameObject* group, engine::MotorbikeController* bike) {
+  AddButton(group, "Reset", UiBox{{1, 0}, {-280, 400}, {160, 120}}, "RESET", bike, "ResetBike");
+}
+
+// Slides from -1 (full left) to 1 (full right).
+void SteeringSlider(GameObject* group, engine::MotorbikeController* bike) {
+  auto* slider = AddPanel(group, "Steering", UiBox{{0, 0}, {300, 160}, {500, 120}})->AddComponent<engine::Slider>();
+  slider->SetMinValue(-1);
+  slider->SetMaxValue(1);
+  slider->SetValueWithoutNotify(0);
+  slider->onValueChanged.AddListener([bike = engine::Ref<engine::MotorbikeController>(bike)](float amount) {
+    if (bike) bike->Steer(amount);
+  });
+}
+
+}  // namespace
+
+void BuildDrivingControls(GameObject* canvas, GamePlayScript* controller, HudObjects& hud) {
+  hud.bikeControlBtns = AddPanel(canvas, "BikeControlBtns", Stretch());
+  hud.gpButtons = AddPanel(hud.bikeControlBtns, "gpButtons", Stretch());
+  hud.rccButtons = AddPanel(hud.bikeControlBtns, "rccButtons", Stretch());
+  AddButton(hud.rccButtons, "ShowGP", UiBox{{0, 0}, {160, 420}, {220, 100}}, "BUTTONS", controller, "ShowGPButtons");
+  hud.rccButtons->SetActive(false);
+  hud.bikeControlBtns->SetActive(false);  // shown when the driving starts
+}
+
+void AddDrivingButtons(const HudObjects& hud, engine::MotorbikeController* bike) {
+  GameObject* pad = hud.gpButtons;
+  Throttle(pad, bike);
+  Brake(pad, bike);
+  AddButton(pad, "Left", LeftSide(160), "<", bike, "Steer", {"-1"});
+  AddButton(pad, "Right", LeftSide(400), ">", bike, "Steer", {"1"});
+  Reset(pad, bike);
+  GameObject* alternative = hud.rccButtons;
+  Throttle(alternative, bike);
+  Brake(alternative, bike);
+  SteeringSlider(alternative, bike);
+  Reset(alternative, bike);
+}
+
+}  // namespace scenes

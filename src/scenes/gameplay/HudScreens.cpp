@@ -1,0 +1,120 @@
+#include "scenes/gameplay/HudScreens.h"
+
+#include <string>
+
+#include "gameplay/GamePlayScript.h"
+#include "gameplay/OffParent.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/gameplay/HudWidgets.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::GameObject;
+
+const engine::Color kBox{0.12f, 0.14f, 0.2f, 0.95f};
+const engine::Vector2 kButtonSize{300, 110};
+
+GameObject* ContentBox(GameObject* screen, engine::Vector2 size) {
+  return AddImage(screen, "Box", UiBox{{0.5f, 0.5f}, {0, 0}, size}, kBox)->gameObject();
+}
+
+// A row of buttons along the box's bottom, `index` of `count` from the left.
+UiBox ButtonSlot(int index, int count) {
+  const float spacing = 360;
+  const float x = (static_cast<float>(index) - static_cast<float>(count - 1) * 0.5f) * spacing;
+  return UiBox{{0.5f, 0}, {x, 100}, kButtonSize};
+}
+
+GameObject* TitledScreen(GameObject* canvas, const std::string& name, const std::string& title) {
+  GameObject* screen = AddScreen(canvas, name);
+  AddLabel(ContentBox(screen, {1200, 600}), "Title", UiBox{{0.5f, 1}, {0, -100}, {1100, 120}}, title, 80);
+  return screen;
+}
+
+GameObject* Box(GameObject* screen) { return screen->GetChild(0); }
+
+// A text screen: the text first in its box, then its buttons.
+GameObject* TextScreen(GameObject* canvas, const std::string& name) {
+  GameObject* screen = AddScreen(canvas, name);
+  GameObject* box = ContentBox(screen, {1300, 650});
+  AddLabel(box, "Text", UiBox{{0.5f, 0.5f}, {0, 60}, {1200, 420}}, "", 48);
+  return screen;
+}
+
+void BuildPauseScreen(GameObject* canvas, GamePlayScript* controller, HudObjects& hud) {
+  hud.pauseScreen = TitledScreen(canvas, "PauseScreen", "PAUSED");
+  GameObject* box = Box(hud.pauseScreen);
+  AddButton(box, "Resume", ButtonSlot(0, 3), "RESUME", controller, "Resume");
+  AddButton(box, "Restart", ButtonSlot(1, 3), "RESTART", controller, "Restart");
+  AddButton(box, "Home", ButtonSlot(2, 3), "HOME", controller, "Home");
+}
+
+void BuildLevelCompleteScreen(GameObject* canvas, GamePlayScript* controller, HudObjects& hud) {
+  hud.levelcompleteScreen = TitledScreen(canvas, "LevelCompleteScreen", "LEVEL COMPLETE");
+  GameObject* box = Box(hud.levelcompleteScreen);
+  hud.nextlevelbtn = AddButton(box, "Next", ButtonSlot(0, 3), "NEXT", controller, "NextLevel")->gameObject();
+  AddButton(box, "Restart", ButtonSlot(1, 3), "RESTART", controller, "Restart");
+  AddButton(box, "Home", ButtonSlot(2, 3), "HOME", controller, "Home");
+  AddButton(box, "RateUs", UiBox{{1, 1}, {-130, -70}, {200, 90}}, "RATE", controller, "ShowRateScreen");
+}
+
+void BuildLevelFailedScreen(GameObject* canvas, GamePlayScript* controller, HudObjects& hud) {
+  hud.levelfailScreen = TitledScreen(canvas, "LevelFailedScreen", "LEVEL FAILED");
+  GameObject* box = Box(hud.levelfailScreen);
+  AddButton(box, "Restart", ButtonSlot(0, 2), "RESTART", controller, "Restart");
+  AddButton(box, "Home", ButtonSlot(1, 2), "HOME", controller, "Home");
+}
+
+// Nothing in the controller hides the first order: its own button does.
+void BuildStartObjectiveScreen(GameObject* canvas, HudObjects& hud) {
+  hud.startObjectiveScreen = TextScreen(canvas, "StartObjectiveScreen");
+  GameObject* box = Box(hud.startObjectiveScreen);
+  engine::Button* close = AddPlainButton(box, "Close", ButtonSlot(0, 1), "LET'S GO");
+  auto* closer = close->gameObject()->AddComponent<OffParent>();
+  closer->Parent = hud.startObjectiveScreen;
+  close->onClick.AddBinding(closer, "OffBar");
+}
+
+void BuildObjectiveScreen(GameObject* canvas, GamePlayScript* controller, HudObjects& hud) {
+  hud.objectiveScreen = TextScreen(canvas, "ObjectiveScreen");
+  AddButton(Box(hud.objectiveScreen), "OK", ButtonSlot(0, 1), "OK", controller, "OK_ButtonPressed");
+}
+
+// Shown from the start: a mission opens with it and every other mode hides it
+// in its first frame. The dialog box appears when the call begins.
+void BuildConversationPanel(GameObject* canvas, GamePlayScript* controller, HudObjects& hud) {
+  GameObject* panel = AddPanel(canvas, "ConversationPanelWindow", Stretch());
+  hud.conversationPanelWindow = panel;
+  GameObject* box = AddImage(panel, "ConversationDialogbox", UiBox{{0.5f, 0}, {0, 190}, {1600, 300}}, kBox)->gameObject();
+  AddLabel(box, "Line", UiBox{{0.5f, 0.5f}, {0, 0}, {1540, 260}}, "", 46);
+  box->SetActive(false);
+  hud.conversationDialogbox = box;
+  AddButton(panel, "Skip", UiBox{{1, 1}, {-180, -80}, {280, 100}}, "SKIP", controller, "OkGotIt");
+}
+
+}  // namespace
+
+void BuildEndScreens(GameObject* canvas, GamePlayScript* controller, HudObjects& hud) {
+  BuildPauseScreen(canvas, controller, hud);
+  BuildLevelCompleteScreen(canvas, controller, hud);
+  BuildLevelFailedScreen(canvas, controller, hud);
+}
+
+void BuildMessageScreens(GameObject* canvas, GamePlayScript* controller, HudObjects& hud) {
+  BuildConversationPanel(canvas, controller, hud);
+  BuildStartObjectiveScreen(canvas, hud);
+  BuildObjectiveScreen(canvas, controller, hud);
+}
+
+void BuildRateScreen(GameObject* canvas, GamePlayScript* controller, HudObjects& hud) {
+  hud.rateScreen = TitledScreen(canvas, "RateScreen", "ENJOYING THE RIDE?");
+  GameObject* box = Box(hud.rateScreen);
+  AddButton(box, "Rate", ButtonSlot(0, 2), "RATE US", controller, "Rate");
+  AddButton(box, "NotNow", ButtonSlot(1, 2), "NOT NOW", controller, "NotNow");
+}
+
+}  // namespace scenes

@@ -1,0 +1,35 @@
+#include "scenes/loading/AdsLoadingOverlay.h"
+
+#include "ads/Handler.h"
+#include "ads/LoadingAds.h"
+#include "loading/LoadingProgress.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiObjects.h"
+#include "scenes/gameplay/HudWidgets.h"
+#include "scenes/loading/LoadingWidgets.h"
+
+namespace scenes {
+
+namespace {
+
+// Above every scene's screens: the overlay covers whatever is showing.
+constexpr int kOverlayOrder = 100;
+
+}  // namespace
+
+engine::GameObject* BuildAdsLoadingOverlay(Handler& manager) {
+  engine::GameObject* overlay = engine::CreateUiObject(kAdsLoadingOverlay, manager.gameObject());
+  // Hidden before anything wakes, so its bar starts only when it is shown.
+  overlay->SetActive(false);
+  overlay->AddComponent<engine::Canvas>()->sortingOrder = kOverlayOrder;
+  AddImage(overlay, "Backdrop", Stretch(), engine::Color{0, 0, 0, 0.85f});
+  AddLabel(overlay, "Title", UiBox{{0.5f, 0.5f}, {0, 0}, {1000, 100}}, "Loading...", 64);
+  auto* bar = overlay->AddComponent<LoadingProgress>();
+  bar->slider = AddFilledBar(overlay, "LoadingBar");
+  bar->ShowLoadingAmount = AddPercentText(overlay, "LoadingText");
+  overlay->AddComponent<LoadingAds>();
+  manager.Loading = overlay;
+  return overlay;
+}
+
+}  // namespace scenes

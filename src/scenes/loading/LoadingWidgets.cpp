@@ -1,0 +1,48 @@
+#include "scenes/loading/LoadingWidgets.h"
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiObjects.h"
+#include "scenes/gameplay/HudWidgets.h"
+
+namespace scenes {
+
+namespace {
+
+const engine::Color kTrack{0.15f, 0.15f, 0.18f, 1};
+const engine::Color kFill{0.95f, 0.55f, 0.10f, 1};
+const UiBox kBarBox{{0.5f, 0.18f}, {0, 0}, {1200, 40}};
+
+}  // namespace
+
+engine::GameObject* AddLoadingCanvas(const std::string& name, engine::Color backdrop, int sortingOrder) {
+  engine::GameObject* canvas = engine::CreateUiObject(name);
+  canvas->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
+  AddImage(canvas, "Backdrop", Stretch(), backdrop);
+  return canvas;
+}
+
+engine::Image* AddFilledBar(engine::GameObject* parent, const std::string& name) {
+  engine::Image* track = AddImage(parent, name, kBarBox, kTrack);
+  engine::Image* fill = AddImage(track->gameObject(), "Fill", Stretch(), kFill);
+  fill->type = engine::Image::Type::Filled;
+  fill->fillMethod = engine::Image::FillMethod::Horizontal;
+  fill->SetFillAmount(0);
+  return fill;
+}
+
+engine::Text* AddPercentText(engine::GameObject* parent, const std::string& name) {
+  return AddLabel(parent, name, UiBox{{0.5f, 0.11f}, {0, 0}, {400, 60}}, "0%", 40);
+}
+
+engine::Slider* AddPercentSlider(engine::GameObject* parent, const std::string& name) {
+  engine::Image* track = AddImage(parent, name, kBarBox, kTrack);
+  AddImage(track->gameObject(), "Fill", Stretch(), kFill);
+  auto* slider = track->gameObject()->AddComponent<engine::Slider>();
+  slider->SetMaxValue(100);
+  return slider;
+}
+
+}  // namespace scenes

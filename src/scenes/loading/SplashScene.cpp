@@ -1,0 +1,20 @@
+#include "scenes/loading/SplashScene.h"
+
+#include "ads/AppOpenAdManager.h"
+#include "loading/loadingBarManager.h"
+#include "scenes/gameplay/HudWidgets.h"
+#include "scenes/loading/LoadingWidgets.h"
+
+namespace scenes {
+
+void BuildSplashScene() {
+  engine::GameObject* canvas = AddLoadingCanvas("Canvas", engine::Color{0.08f, 0.06f, 0.05f, 1});
+  AddLabel(canvas, "Title", UiBox{{0.5f, 0.6f}, {0, 0}, {1400, 200}}, "Crust Courier", 120);
+  auto* bar = engine::GameObject::Create("LoadingBarManager")->AddComponent<loadingBarManager>();
+  bar->slider = AddFilledBar(canvas, "LoadingBar");
+  bar->ShowLoadingAmount = AddPercentText(canvas, "LoadingText");
+  // The app-open component is a persistent object, made before this scene.
+  bar->OpenAdManager = AppOpenAdManager::Instance();
+}
+
+}  // namespace scenes
