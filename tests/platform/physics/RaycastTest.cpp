@@ -2,6 +2,8 @@
 // layer masks, triggers, and colliders that came or went since the last step.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PhysicsFixture.h"
 #include "platform/physics/Physics.h"
 
@@ -125,6 +127,72 @@ TEST_F(RaycastTest, EditsToAColliderCountFromTheNextStep) {
     ASSERT_TRUE(Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
     engine::Destroy(holder);
+    Steps(1);
+  }
+}
+
+// Every shape is hit exactly on its surface, with the surface's normal; a
+// shape the ray starts inside is passed through to the wall behind.
+TEST_F(RaycastTest, EachShapeIsHitOnItsSurface) {
+  using Build = void (*)(engine::GameObject*);
+  const float r = std::sqrt(0.5f);
+  const struct {
+    const char* what;
+    Build build;
+    Vector3 from;
+    float distance;
+    Vector3 normal;
+  } cases[] = {
+      {"sphere, head on", [](engine::GameObject* o) { o->AddComponent<engine::SphereCollider>()->radius = 1; },
+       {0, 0, 0}, 9, {0, 0, -1}},
+      {"sphere, off centre", [](engine::GameObject* o) { o->AddComponent<engine::SphereCollider>()->radius = 1; },
+       {0.6f, 0, 0}, 9.2f, {0.6f, 0, -0.8f}},
+      {"upright capsule, its top cap",
+       [](engine::GameObject* o) {
+         auto* c = o->AddComponent<engine::CapsuleCollider>();
+         c->radius = 0.5f;
+         c->height = 3;
+       },
+       {0, 1.4f, 0}, 9.7f, {0, 0.8f, -0.6f}},
+      {"upright capsule, its side",
+       [](engine::GameObject* o) {
+         auto* c = o->AddComponent<engine::CapsuleCollider>();
+         c->radius = 0.5f;
+         c->height = 3;
+       },
+       {0, -0.5f, 0}, 9.5f, {0, 0, -1}},
+      {"capsule along z, end on",
+       [](engine::GameObject* o) {
+         auto* c = o->AddComponent<engine::CapsuleCollider>();
+         c->radius = 0.5f;
+         c->height = 3;
+         c->direction = 2;
+       },
+       {0, 0, 0}, 8.5f, {0, 0, -1}},
+      {"box turned 45 degrees",
+       [](engine::GameObject* o) {
+         o->transform()->SetEulerAngles({0, 45, 0});
+         o->AddComponent<engine::BoxCollider>()->size = {2, 2, 2};
+       },
+       {0.3f, 0, 0}, 10 + 0.3f - 2 * r, {r, 0, -r}},
+      {"starting inside a sphere", [](engine::GameObject* o) { o->AddComponent<engine::SphereCollider>()->radius = 3; },
+       {0, 0, 9}, 10, {0, 0, -1}},
+  };
+  engine::Destroy(near);
+  engine::Destroy(far);
+  Box("Wall", {0, 0, 20}, {10, 10, 2}, Kind::Static);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* shape = Object("Shape", {0, 0, 10}, Kind::Static);
+    c.build(shape);
+    Steps(1);
+    RaycastHit hit;
+    ASSERT_TRUE(Raycast(c.from, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+    EXPECT_NEAR(hit.point.z, c.from.z + c.distance, 1e-3f);
+    EXPECT_NEAR(glm::length(hit.normal - c.normal), 0, 1e-3f);
+    EXPECT_FALSE(Raycast(c.from, {0, 0, 1}, hit, c.distance - 0.01f) && hit.collider->gameObject() == shape);
+    engine::Destroy(shape);
     Steps(1);
   }
 }

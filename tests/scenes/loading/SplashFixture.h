@@ -52,7 +52,7 @@ class SplashRun {
       Record();
     }
   }
-  int Lines(const std::string& line) const { return game.capture().CountExactly(line); }
+  int Lines(const std::string& line) { return game.capture().CountExactly(line); }
   bool Shown(const std::string& text) const {
     for (const auto& frame : frames)
       if (frame.text == text) return true;

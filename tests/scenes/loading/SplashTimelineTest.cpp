@@ -44,7 +44,7 @@ TEST_P(SplashTimelineTest, AReadyAdShowsAtTheFirstCheckAndTheBarRunsOutAtSixtyFi
   const double menuAt = run.RunToMenu();
   EXPECT_NEAR(menuAt, 3.0 + 40.0 / 65.0, 3 * Step()) << "about 0.6 s after the check";
   EXPECT_EQ(run.Lines(kShown), 1) << "no further check once the ad showed";
-  EXPECT_EQ(engine::ads::AdSimulation::Instance().Loads(AdNetwork::Primary, "app-open"), 1);
+  EXPECT_EQ(engine::ads::AdSimulation::Instance().Shows(AdNetwork::Primary, "app-open"), 1);
 }
 
 TEST_P(SplashTimelineTest, WithoutAnAdItChecksEveryThreeSecondsAndLeavesJustAfterEleven) {
@@ -106,10 +106,11 @@ TEST(SplashBarEdgesTest, ExactlyOneHundredIsShownFullAndTheLoadFollowsOnTheNextF
 
 TEST(SplashBarEdgesTest, AnAdThatArrivesBetweenChecksIsNoticedAtTheNextCheck) {
   SplashRun run(60, false);
+  run.RunUntil(2.9);
+  // The start-up request found nothing; the first check's own request fills.
+  engine::ads::AdSimulation::Instance().SetFill(AdNetwork::Primary, "app-open", true);
   run.RunUntil(3.1);
   ASSERT_EQ(run.Lines(kNotReady), 1);
-  // The check's own request now fills, half a second later.
-  engine::ads::AdSimulation::Instance().SetFill(AdNetwork::Primary, "app-open", true);
   run.RunUntil(4.0);
   ASSERT_TRUE(AppOpenAdManager::Instance()->IsAdAvailable());
   run.RunUntil(5.9);

@@ -8,6 +8,7 @@
 
 #include "platform/physics/bullet/BodyRecord.h"
 #include "platform/physics/bullet/ColliderRecord.h"
+#include "platform/physics/bullet/RayShapes.h"
 
 namespace engine::bullet {
 
@@ -31,39 +32,44 @@ bool ChildShapesMayTouch(const btCollisionShape* first, const btCollisionShape* 
   return a->layers->AnyCollide(LayerMatrix::BitOf(a->spec.layer), LayerMatrix::BitOf(b->spec.layer));
 }
 
-class NearestRay : public btCollisionWorld::RayResultCallback {
+// Collects what the broadphase finds along the ray and passes the filter;
+// the shapes themselves are tested afterwards (RayShapes), not by Bullet.
+class RayCandidates : public btCollisionWorld::RayResultCallback {
  public:
-  NearestRay(uint32_t mask, bool hitTriggers) : mask_(mask), hitTriggers_(hitTriggers) {}
+  RayCandidates(uint32_t mask, bool hitTriggers, std::vector<const btCollisionObject*>& found)
+      : mask_(mask), hitTriggers_(hitTriggers), found_(found) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const ObjectTag* tag = TagOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    if (!tag || (tag->trigger && !hitTriggers_)) return false;
-    return (tag->layers & mask_) != 0;
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const ObjectTag* tag = TagOf(object);
+    if (tag && (hitTriggers_ || !tag->trigger) && (tag->layers & mask_) != 0) found_.push_back(object);
+    return false;
   }
-
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-    const ObjectTag* tag = TagOf(result.m_collisionObject);
-    const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-    const ColliderRecord* record = tag ? ColliderAt(*tag, child) : nullptr;
-    if (!record || !(LayerMatrix::BitOf(record->spec.layer) & mask_)) return m_closestHitFraction;
-    if (result.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
-    m_closestHitFraction = result.m_hitFraction;
-    m_collisionObject = result.m_collisionObject;
-    normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-    hitTag = tag;
-    hitChild = tag->collider ? -1 : child;
-    return m_closestHitFraction;
-  }
-
-  btVector3 normal{0, 1, 0};
-  const ObjectTag* hitTag = nullptr;
-  int hitChild = -1;
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult&, bool) override { return m_closestHitFraction; }
 
  private:
   uint32_t mask_;
   bool hitTriggers_;
+  std::vector<const btCollisionObject*>& found_;
 };
+
+// The nearest hit so far over the candidates' shapes.
+struct NearestHit {
+  const ObjectTag* tag = nullptr;
+  int child = -1;
+  ShapeHit hit;
+
+  void Try(const btCollisionShape& shape, const btTransform& pose, const ObjectTag& owner, int index,
+           const Vector3& from, const Vector3& direction, float reach) {
+    ShapeHit candidate;
+    if (!RayHitsShape(shape, pose, from, direction, tag ? std::min(reach, hit.distance) : reach, candidate)) return;
+    if (tag && candidate.distance >= hit.distance) return;
+    tag = &owner;
+    child = owner.collider ? -1 : index;
+    hit = candidate;
+  }
+};
+
 }  // namespace
 
 struct BulletWorld::Filter : btOverlapFilterCallback {
@@ -171,22 +177,41 @@ bool BulletWorld::ClipToWorld(const Vector3& origin, const Vector3& direction, f
   return enter <= exit;
 }
 
-// The ray is clipped to the world's bounds first: Bullet reports where along
-// the ray it hit as a fraction, and a fraction of a very long ray is coarse.
+// The ray is clipped to the world's bounds first, so a ray of "infinite"
+// length stays a finite segment for the broadphase.
 bool BulletWorld::Raycast(const Vector3& origin, const Vector3& unitDirection, float maxDistance, uint32_t layerMask,
                           bool hitTriggers, RawRayHit& hit) const {
   float enter = 0, exit = maxDistance;
   if (!ClipToWorld(origin, unitDirection, enter, exit)) return false;
   const Vector3 from = origin + unitDirection * enter, to = origin + unitDirection * exit;
-  NearestRay nearest(layerMask, hitTriggers);
-  world_->rayTest(ToBt(from), ToBt(to), nearest);
-  if (!nearest.hitTag) return false;
-  const float fraction = nearest.m_closestHitFraction;
-  hit.tag = nearest.hitTag;
-  hit.childIndex = nearest.hitChild;
-  hit.distance = enter + (exit - enter) * fraction;
+  rayCandidates_.clear();
+  RayCandidates candidates(layerMask, hitTriggers, rayCandidates_);
+  world_->rayTest(ToBt(from), ToBt(to), candidates);
+  NearestHit nearest;
+  const float reach = exit - enter;
+  for (const btCollisionObject* object : rayCandidates_) {
+    const ObjectTag& tag = *TagOf(object);
+    const btCollisionShape& shape = *object->getCollisionShape();
+    const btTransform& pose = object->getWorldTransform();
+    const int children = shape.isCompound() ? static_cast<const btCompoundShape&>(shape).getNumChildShapes() : 1;
+    for (int i = 0; i < children; ++i) {
+      // Compound children count on the layer of their own collider.
+      const ColliderRecord* record = ColliderAt(tag, shape.isCompound() ? i : -1);
+      if (!record || !(LayerMatrix::BitOf(record->spec.layer) & layerMask)) continue;
+      if (!shape.isCompound()) {
+        nearest.Try(shape, pose, tag, -1, from, unitDirection, reach);
+        continue;
+      }
+      const auto& compound = static_cast<const btCompoundShape&>(shape);
+      nearest.Try(*compound.getChildShape(i), pose * compound.getChildTransform(i), tag, i, from, unitDirection, reach);
+    }
+  }
+  if (!nearest.tag) return false;
+  hit.tag = nearest.tag;
+  hit.childIndex = nearest.child;
+  hit.distance = enter + nearest.hit.distance;
   hit.point = origin + unitDirection * hit.distance;
-  hit.normal = glm::normalize(ToGlm(nearest.normal));
+  hit.normal = nearest.hit.normal;
   return true;
 }
 

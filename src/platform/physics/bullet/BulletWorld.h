@@ -68,6 +68,7 @@ class BulletWorld {
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   std::unique_ptr<Filter> filter_;
+  mutable std::vector<const btCollisionObject*> rayCandidates_;  // scratch, reused by every ray
 };
 
 }  // namespace engine::bullet

@@ -1,0 +1,21 @@
+// Exact ray tests against the shapes colliders are built from (box, sphere,
+// capsule), in place of Bullet's iterative convex casts: a ray is a query
+// the game asks every step (the bike's wheels), and these are both cheaper
+// and exact. A shape the ray starts inside is not hit, as with Bullet.
+#pragma once
+
+#include "platform/physics/bullet/BulletMath.h"
+
+namespace engine::bullet {
+
+struct ShapeHit {
+  float distance = 0;          // along the ray from its start
+  Vector3 normal{0, 1, 0};     // world space, facing the ray
+};
+
+// false when the ray misses within maxDistance, starts inside, or the shape
+// is of another kind (compounds are tested child by child by the caller).
+bool RayHitsShape(const btCollisionShape& shape, const btTransform& pose, const Vector3& from,
+                  const Vector3& unitDirection, float maxDistance, ShapeHit& hit);
+
+}  // namespace engine::bullet
