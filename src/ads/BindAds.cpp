@@ -7,6 +7,7 @@
 #include "ads/Admob_LogHelper.h"
 #include "ads/LoadingAds.h"
 #include "ads/Logging.h"
+#include "loading/LoadingProgress.h"
 #include "platform/engine/Reflection.h"
 
 namespace ads {
@@ -140,7 +141,11 @@ void BindLogging(engine::Registry& registry) {
     b.StaticOp("Log", [](std::string message) { Logging::Log(message); });
   });
   registry.Class<LoadingAds>("LoadingAds", [](engine::ClassBinder<LoadingAds>& b) {
+    b.Field("handler", &LoadingAds::handler);
+    b.Field("progress", &LoadingAds::progress);
     b.Field("isAdLoaded", &LoadingAds::isAdLoaded);
+    b.Op("ShowInt", &LoadingAds::ShowInt);
+    b.Op("ShowNextScreen", &LoadingAds::ShowNextScreen);
   });
 }
 

@@ -2,6 +2,7 @@
 #include "ads/BindAds.h"
 #include "analytics/BindAnalytics.h"
 #include "audio/BindSoundManager.h"
+#include "frontend/BindMainMenu.h"
 #include "platform/audio/BindAudio.h"
 #include "platform/engine/BindRender.h"
 #include "platform/engine/Reflection.h"
@@ -13,6 +14,9 @@
 #include "gameplay/GamePlayScript.h"
 #include "loading/BindLoading.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/menu/GarageScreen.h"
+#include "scenes/menu/LevelSelectionScreen.h"
+#include "scenes/menu/StoreBindings.h"
 #include "state/BindState.h"
 
 namespace scenes {
@@ -33,6 +37,10 @@ void BindGameTypes() {
   ads::BindAdsTypes();
   ads::BindAdTriggerTypes();
   loading::BindLoadingTypes();
+  BindStoreTypes();
+  frontend::BindMainMenuTypes();
+  BindLevelSelectionSceneTypes();
+  BindGarageSceneTypes();
 }
 
 }  // namespace scenes

@@ -4,6 +4,8 @@
 #include "ads/BindAdTriggers.h"
 #include "analytics/AnalyticsStartup.h"
 #include "audio/SoundManager.h"
+#include "frontend/BindMainMenu.h"
+#include "frontend/WatchVideoStore.h"
 #include "gameplay/GamePlayScript.h"
 #include "gameplay/SpawnHandler.h"
 #include "loading/LoadingStatics.h"
@@ -22,6 +24,7 @@ void DeclareClassSettings() {
   analytics::DeclareAnalyticsSettings();
   engine::ads::AdSimulation::DeclareSettings();
   AdmobAdsManager::DeclareSettings();
+  frontend::DeclareMainMenuSettings();
 }
 
 void ResetClassWideState() {
@@ -37,6 +40,8 @@ void ResetClassWideState() {
   engine::ads::AdSimulation::ResetStatics();
   AdmobAdsManager::ResetStatics();
   ads::ResetAdTriggerStatics();
+  WatchVideoStore::ResetStatics();
+  frontend::ResetMainMenuStatics();
   // The traffic kit asks the game whether this is a free ride.
   engine::TrafficManager::freeRideQuery = [] { return GameConstants::currentMode == 1; };
   GameConstants::Reset();

@@ -8,6 +8,8 @@
 #include "platform/engine/SceneManager.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/loading/LoadingScenes.h"
+#include "scenes/menu/MainMenuScene.h"
+#include "state/Data.h"
 
 namespace scenes {
 
@@ -15,6 +17,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
   // The game's scenes join this list as their content is built.
   RegisterGamePlayScene(scenes);
   RegisterLoadingScenes(scenes);
+  RegisterMainMenuScene(scenes);
 }
 
 void CreatePersistentObjects() {
@@ -24,6 +27,7 @@ void CreatePersistentObjects() {
   AdmobAdsManager::CreatePersistent();
   ADsShower::CreatePersistent(AdmobAdsManager::Instance.get());
   AppOpenAdManager::CreatePersistent();
+  Data::CreatePersistent();
 }
 
 }  // namespace scenes

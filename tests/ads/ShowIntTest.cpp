@@ -4,6 +4,7 @@
 
 #include "ads/AdsManagerFixture.h"
 #include "ads/LoadingAds.h"
+#include "loading/LoadingProgress.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
@@ -24,15 +25,16 @@ class ShowIntTest : public AdsManagerTest {
   Timeline Watch(bool isLoading, bool isDelay, double seconds) {
     Timeline timeline;
     const double start = eng.time().unscaledTime;
-    manager->ShowInt([this, &timeline, start] { timeline.afterAt = eng.time().unscaledTime - start; }, isLoading,
-                     isDelay);
     auto shows = [] {
       return Shows(AdNetwork::Primary, "interstitial") + Shows(AdNetwork::Secondary, "secondary-interstitial");
     };
-    if (shows() > 0) timeline.shownAt = 0;
+    const int before = shows();
+    manager->ShowInt([this, &timeline, start] { timeline.afterAt = eng.time().unscaledTime - start; }, isLoading,
+                     isDelay);
+    if (shows() > before) timeline.shownAt = 0;
     while (eng.time().unscaledTime - start < seconds) {
       eng.Frame();
-      if (!timeline.shownAt && shows() > 0) timeline.shownAt = eng.time().unscaledTime - start;
+      if (!timeline.shownAt && shows() > before) timeline.shownAt = eng.time().unscaledTime - start;
     }
     return timeline;
   }
@@ -101,21 +103,39 @@ TEST_F(ShowIntTest, PrimaryFailureDuringTheWaitShowsTheSecondaryAd) {
   EXPECT_EQ(Shows(AdNetwork::Secondary, "secondary-interstitial"), 1);
 }
 
+// The overlay shows the ad 1 s after it opens when one was ready (3 s when
+// not), runs its bar at 65 (20) percent a second, and the follow-up 0.1 s
+// after the show.
 TEST_F(ShowIntTest, LoadingOverlayTakesOverTheShowAndTheFollowUp) {
-  Boot();
-  auto* overlay = engine::GameObject::Create("Loading");
-  auto* loadingAds = overlay->AddComponent<LoadingAds>();
-  overlay->SetActive(false);
-  manager->Loading = overlay;
-  Preload();
-  const Timeline t = Watch(true, false, 6);
-  EXPECT_TRUE(overlay->activeSelf());
-  EXPECT_TRUE(loadingAds->isAdLoaded);
-  EXPECT_FALSE(t.shownAt.has_value());
-  EXPECT_FALSE(t.afterAt.has_value());
-  ASSERT_TRUE(LoadingAds::Notify);
-  LoadingAds::Notify();
-  EXPECT_TRUE(t.afterAt.has_value());
+  struct Case {
+    bool ready;
+    double showAt;
+    int fillRate;
+  };
+  for (const Case c : {Case{true, 1.0, 65}, Case{false, 3.0, 20}}) {
+    SCOPED_TRACE(c.ready ? "ad ready" : "no ad ready");
+    if (!manager) Boot();
+    auto* overlay = engine::GameObject::Create("Loading");
+    overlay->SetActive(false);
+    auto* loadingAds = overlay->AddComponent<LoadingAds>();
+    auto* bar = overlay->AddComponent<LoadingProgress>();
+    loadingAds->handler = manager;
+    loadingAds->progress = bar;
+    manager->Loading = overlay;
+    if (c.ready) Preload();
+    const Timeline t = Watch(true, false, 6);
+    EXPECT_FALSE(overlay->activeSelf()) << "the bar hides the overlay once it is full";
+    EXPECT_EQ(loadingAds->isAdLoaded, c.ready);
+    EXPECT_EQ(bar->multiplaxer, c.fillRate);
+    ASSERT_TRUE(t.afterAt.has_value());
+    EXPECT_NEAR(*t.afterAt, c.showAt + LoadingAds::kNextScreenDelay, 2 * kFrame);
+    // Unready, the check's own request has filled by the time of the show.
+    ASSERT_TRUE(t.shownAt.has_value());
+    EXPECT_NEAR(*t.shownAt, c.showAt, 2 * kFrame);
+    Act(PlayerAction::Close);
+    engine::Destroy(overlay);
+    Frames(2);
+  }
 }
 
 TEST_F(ShowIntTest, LoadingOverlayLearnsThatNothingWasReady) {

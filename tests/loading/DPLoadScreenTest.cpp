@@ -56,11 +56,14 @@ TEST_F(LoaderTest, AutomaticActivationShowsTheLoadingSceneAndNeverForcesOneHundr
     auto* bar = engine::FindObjectOfType<ProgressBar>();
     ASSERT_NE(bar, nullptr);
     Frames(1);
-    if (Scene() == "LoadScreen") EXPECT_FLOAT_EQ(bar->slider->value(), static_cast<float>(loader->Progress));
+    // The bar updates before the loader in a frame, so it shows the last value.
+    if (Scene() == "LoadScreen") {
+      EXPECT_FLOAT_EQ(bar->slider->value(), static_cast<float>(published.back()));
+    }
   }
   ASSERT_EQ(Scene(), "Target");
   EXPECT_TRUE(std::is_sorted(published.begin(), published.end()));
-  // The last progress seen was 0.87 (29 of the 30 frames of the load).
+  // The last progress seen was 0.9 * 31/32 = 0.871875.
   EXPECT_EQ(loader->Progress, 87);
   EXPECT_EQ(published.back(), 87);
   EXPECT_EQ(std::count(published.begin(), published.end(), 100), 0);
@@ -99,9 +102,9 @@ TEST_F(LoaderTest, ManualProgressReachesOneHundredAtTheReadyPoint) {
   DPLoadScreen* loader = DPLoadScreen::Instance();
   loader->LoadLevel("Target", true, "LoadScreen");
   Frames(2);  // loading scene shown, the background load starts
-  Frames(15);  // half of the half-second load: p = 0.45
+  Frames(16);  // half of the half-second load: p = 0.45
   EXPECT_EQ(loader->Progress, 50);
-  Frames(15);
+  Frames(16);
   EXPECT_EQ(loader->Progress, 100);
 }
 
@@ -164,11 +167,13 @@ TEST_F(LoaderTest, AnAdditiveLoadNotifiesOneFrameBeforeItStartsAndOnceWhenItEnds
   ASSERT_EQ(started, std::vector<uint64_t>{requestFrame}) << "raised with the request";
   Frames(1);
   EXPECT_EQ(loader->OnStartLoadEventAddictive.Count(), 1) << "not emptied when the load starts";
-  uint64_t addedFrame = 0;
+  EXPECT_EQ(loader->Progress, 0) << "the load has just been started";
+  Frames(1);
+  EXPECT_EQ(loader->Progress, 3) << "0.9 / 32 after one frame";
   while (engine.scenes().sceneCount() < 2 && FrameCount() < requestFrame + 600) Frames(1);
-  addedFrame = FrameCount();
-  // The background load starts the frame after the request and takes 30 frames.
-  EXPECT_EQ(addedFrame, requestFrame + 1 + 30);
+  const uint64_t addedFrame = FrameCount();
+  // The background load starts the frame after the request and takes 32 frames.
+  EXPECT_EQ(addedFrame, requestFrame + 1 + 32);
   EXPECT_EQ(ended, std::vector<uint64_t>{addedFrame}) << "found done in the frame the scene was added";
   EXPECT_EQ(loader->OnStartLoadEventAddictive.Count(), 0);
   EXPECT_EQ(loader->OnEndLoadEventAddictive.Count(), 0);

@@ -1,6 +1,6 @@
 // An engine with the real loading scenes, a start scene and two target
-// scenes, for driving the scene loader frame by frame (1/60 s frames, half a
-// second per background load).
+// scenes, for driving the scene loader frame by frame: 1/64 s frames (exact
+// in binary, so a half-second background load takes exactly 32 of them).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@ class LoaderTest : public ::testing::Test {
   LoaderTest() {
     scenes::ResetClassWideState();
     engine::Logger::Instance().AddSink(log);
+    engine.SetFrameSeconds(1.0 / 64);
     engine.scenes().asyncLoadSeconds = 0.5;
     scenes::RegisterLoadingScenes(engine.scenes());
     for (const char* name : {"Start", "Target", "Other"})

@@ -72,10 +72,15 @@ void SetOrientation(ScreenOrientation orientation) { State().orientation = orien
 namespace QualitySettings {
 int GetQualityLevel() { return State().qualityLevel; }
 void SetQualityLevel(int level) {
-  const int last = static_cast<int>(State().qualityNames.size()) - 1;
+  const int last = static_cast<int>(State().qualityPresets.size()) - 1;
   State().qualityLevel = std::clamp(level, 0, last);
 }
-const std::vector<std::string>& names() { return State().qualityNames; }
+std::vector<std::string> names() {
+  std::vector<std::string> found;
+  for (const auto& preset : State().qualityPresets) found.push_back(preset.name);
+  return found;
+}
+const QualityPreset& current() { return State().qualityPresets.at(State().qualityLevel); }
 }  // namespace QualitySettings
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/QualityPreset.h"
+
 namespace engine {
 
 enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
@@ -29,7 +31,7 @@ struct ApplicationState {
   // Window size in pixels; headless it is the UI's reference resolution.
   int screenWidth = 1920;
   int screenHeight = 1080;
-  std::vector<std::string> qualityNames{"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
+  std::vector<QualityPreset> qualityPresets = DefaultQualityPresets();
   std::string identifier = "com.crustcourier.game";
   std::string version = "0.1.0";
   std::string lastOpenedUrl;
@@ -61,7 +63,9 @@ namespace QualitySettings {
 int GetQualityLevel();
 // Out-of-range levels are clamped to the presets.
 void SetQualityLevel(int level);
-const std::vector<std::string>& names();
+std::vector<std::string> names();
+// The preset of the current level.
+const QualityPreset& current();
 }  // namespace QualitySettings
 
 // True when the address may be opened: http, https or market scheme.

@@ -6,6 +6,7 @@
 // drives straight at the player.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -29,7 +30,7 @@ class Vehicle : public Component {
 
   // The road points (ids in the traffic manager's ChaseRoads()) still ahead
   // on the way to the player, the next one first.
-  std::vector<int> ChaseRoute() const { return {route_.begin() + static_cast<long>(next_), route_.end()}; }
+  std::vector<int> ChaseRoute() const { return {route_.begin() + static_cast<std::ptrdiff_t>(next_), route_.end()}; }
 
   // A body on the object is moved kinematically in the fixed step, else the
   // transform every frame.

@@ -27,7 +27,9 @@ engine::GameObject* BuildAdsLoadingOverlay(Handler& manager) {
   auto* bar = overlay->AddComponent<LoadingProgress>();
   bar->slider = AddFilledBar(overlay, "LoadingBar");
   bar->ShowLoadingAmount = AddPercentText(overlay, "LoadingText");
-  overlay->AddComponent<LoadingAds>();
+  auto* ads = overlay->AddComponent<LoadingAds>();
+  ads->handler = &manager;
+  ads->progress = bar;
   manager.Loading = overlay;
   return overlay;
 }

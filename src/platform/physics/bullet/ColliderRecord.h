@@ -32,10 +32,6 @@ struct ColliderSpec {
 struct ColliderRecord {
   Ref<Collider> ref;
   const Collider* key = nullptr;  // identity only; read through ref
-  // Where the collider's object and transform live, only ever handed to the
-  // prefetcher ahead of the visit (a stale address costs nothing there).
-  const void* objectAt = nullptr;
-  const void* transformAt = nullptr;
   uint64_t serial = 0;
   size_t slot = 0;  // index in the scene's list
   const LayerMatrix* layers = nullptr;  // for the compound child filter

@@ -20,11 +20,6 @@ constexpr float kSolidTouch = 0.005f;
 constexpr float kTriggerTouch = 0.0f;
 // Below this many children a compound's shapes are tested one by one.
 constexpr int kCompoundTreeChildren = 8;
-// The every-step visit asks memory for the records this far ahead, and for
-// their colliders, objects and transforms half as far: most of a city is
-// resting colliders scattered over the heap, each a few cache misses.
-constexpr size_t kPrefetchAhead = 16;
-constexpr size_t kCacheLine = 64;
 
 bool InWorld(const Rigidbody& body) {
   const GameObject* object = body.gameObject();
@@ -167,8 +162,6 @@ void PhysicsScene::EnsureCollider(Collider& collider) {
   auto record = std::make_unique<ColliderRecord>();
   record->ref = &collider;
   record->key = &collider;
-  record->objectAt = collider.gameObject();
-  record->transformAt = collider.gameObject()->transform();
   record->serial = nextSerial_++;
   record->slot = colliders_.size();
   record->layers = &layers_;
@@ -323,21 +316,8 @@ void PhysicsScene::RemoveJointsOf(const BodyRecord& body) {
 
 // --- colliders ---------------------------------------------------------------------
 
-// The fields the visit reads span two cache lines of each of the three.
-void PhysicsScene::Prefetch(size_t index) const {
-  if (index + kPrefetchAhead < colliders_.size()) __builtin_prefetch(colliders_[index + kPrefetchAhead].get());
-  if (index + kPrefetchAhead / 2 >= colliders_.size()) return;
-  const ColliderRecord& soon = *colliders_[index + kPrefetchAhead / 2];
-  for (const void* at : {static_cast<const void*>(soon.key), soon.objectAt, soon.transformAt}) {
-    __builtin_prefetch(at);
-    __builtin_prefetch(static_cast<const char*>(at) + kCacheLine);
-  }
-  __builtin_prefetch(static_cast<const char*>(soon.objectAt) + 2 * kCacheLine);
-}
-
 void PhysicsScene::VisitColliders() {
   for (size_t i = 0; i < colliders_.size();) {
-    Prefetch(i);
     ColliderRecord& record = *colliders_[i];
     Collider* collider = record.ref.get();
     const bool alive = collider && Enabled(*collider);

@@ -58,7 +58,6 @@ class PhysicsScene {
   void RebuildCompound(BodyRecord& record);
 
   void VisitColliders();
-  void Prefetch(size_t index) const;
   void RefreshCollider(ColliderRecord& record, Collider& collider, const ColliderShape& shape);
   static bool RidesOwnBody(const ColliderRecord& record, const Collider& collider);
   bool Unchanged(const ColliderRecord& record, const Collider& collider, const ColliderShape& shape) const;

@@ -1,0 +1,86 @@
+// The mission panel: a strip of mission buttons, each with its lock, its
+// highlight and its video button, and the arrows that move the strip.
+#include <string>
+
+#include "frontend/LevelSelectionHandler.h"
+#include "frontend/MainMenuScript.h"
+#include "frontend/RewardController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/gameplay/HudWidgets.h"
+#include "scenes/menu/LevelSelectionPanelSwitch.h"
+#include "scenes/menu/LevelSelectionParts.h"
+#include "scenes/menu/LevelSelectionScreen.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::GameObject;
+using L = LevelSelectionHandler;
+
+const engine::Color kLockShade{0.05f, 0.05f, 0.08f, 0.8f};
+const engine::Color kOutline{1.0f, 0.85f, 0.2f, 0.45f};
+// Twice the strip's centring offset for mission 1, so mission n sits at
+// its slot's centre when the strip is at CentreOfMission(n).
+constexpr float kStripWidth = 8752;
+constexpr float kButtonHeight = 340;
+
+UiBox MissionSlot(int mission) {
+  const auto x = static_cast<float>(L::kMissionSlotWidth / 2 + L::kMissionSlotWidth * (mission - 1));
+  return UiBox{{0, 0.5f}, {x, 0}, {400, kButtonHeight}};
+}
+
+void AddMissionButton(GameObject* strip, int mission, L* handler, MenuRefs& refs) {
+  const std::string number = std::to_string(mission);
+  engine::Button* button =
+      AddButton(strip, "Mission" + number, MissionSlot(mission), number, handler, "MissionsPlayLevel", {number});
+  GameObject* object = button->gameObject();
+  GameObject* outline = AddImage(object, "Outline", UiBox{{0.5f, 0.5f}, {0, 0}, {430, 370}}, kOutline)->gameObject();
+  outline->SetActive(false);
+  GameObject* lock = AddImage(object, "Lock", Stretch(), kLockShade)->gameObject();
+  AddLabel(lock, "Locked", UiBox{{0.5f, 0.5f}, {0, 50}, {360, 80}}, "LOCKED", 40);
+  engine::Button* video = AddPlainButton(object, "VideoButton", UiBox{{0.5f, 0}, {0, 70}, {320, 100}}, "WATCH VIDEO");
+  auto* reward = video->gameObject()->AddComponent<RewardController>();
+  video->onClick.AddBinding(reward, "PlayRewardedVideo");
+  reward->adCompletedEvent.AddBinding(handler, "VideoBtnAdComplete");
+  video->gameObject()->SetActive(false);
+
+  handler->locks.emplace_back(lock);
+  handler->Outlines.emplace_back(outline);
+  handler->VideoBtn.emplace_back(video->gameObject());
+  refs.missionVideoButtons.push_back(reward);
+}
+
+void AddClick(engine::Button* button, MenuRefs& refs) {
+  if (refs.mainMenu) button->onClick.AddBinding(refs.mainMenu, "ButtonClickSound");
+}
+
+void AddArrows(GameObject* panel, L* handler) {
+  const engine::Vector2 size{140, 220};
+  AddButton(panel, "LeftArrow", UiBox{{0, 0.5f}, {90, 0}, size}, "<", handler, "MissionMoveLeft");
+  AddButton(panel, "RightArrow", UiBox{{1, 0.5f}, {-90, 0}, size}, ">", handler, "MissionMoveRight");
+}
+
+}  // namespace
+
+GameObject* BuildMissionPanel(GameObject* screen, L* handler, GameObject* modePanel, MenuRefs& refs) {
+  GameObject* panel = AddPanel(screen, "MissionPanel", Stretch());
+  panel->SetActive(false);
+  AddLabel(panel, "Title", UiBox{{0.5f, 1}, {0, -110}, {1200, 110}}, "MISSIONS", 72);
+  GameObject* viewport = AddPanel(panel, "Viewport", UiBox{{0.5f, 0.5f}, {0, 0}, {1620, 420}});
+  GameObject* strip = AddPanel(viewport, "Strip", UiBox{{0.5f, 0.5f}, {0, 0}, {kStripWidth, kButtonHeight}});
+  handler->missionPannel = strip->GetComponent<engine::RectTransform>();
+  for (int mission = 1; mission <= kMissionButtons; ++mission) AddMissionButton(strip, mission, handler, refs);
+  AddArrows(panel, handler);
+
+  engine::Button* back = AddPlainButton(panel, "Back", UiBox{{0, 0}, {200, 100}, {300, 110}}, "BACK");
+  AddClick(back, refs);
+  auto* change = back->gameObject()->AddComponent<LevelSelectionPanelSwitch>();
+  change->show.emplace_back(modePanel);
+  change->hide.emplace_back(panel);
+  back->onClick.AddBinding(change, "Switch");
+  return panel;
+}
+
+}  // namespace scenes

@@ -1,0 +1,60 @@
+#include "scenes/menu/LevelSelectionScreen.h"
+
+#include "frontend/LevelSelectionHandler.h"
+#include "platform/audio/Assets.h"
+#include "platform/engine/Reflection.h"
+#include "platform/ui/Button.h"
+#include "scenes/audio/GameClips.h"
+#include "scenes/gameplay/HudWidgets.h"
+#include "scenes/menu/LevelSelectionModeLock.h"
+#include "scenes/menu/LevelSelectionPanelSwitch.h"
+#include "scenes/menu/LevelSelectionParts.h"
+
+namespace scenes {
+
+namespace {
+
+const engine::Color kScreenBackdrop{0.08f, 0.10f, 0.16f, 0.97f};
+
+}  // namespace
+
+void BuildLevelSelectionScreen(engine::GameObject* canvas, MenuRefs& refs) {
+  engine::GameObject* screen = AddImage(canvas, "LevelSelection", Stretch(), kScreenBackdrop)->gameObject();
+  // Hidden before it wakes: opening the screen is what sets it up.
+  screen->SetActive(false);
+  auto* handler = screen->AddComponent<LevelSelectionHandler>();
+  handler->buttonclicksound = engine::Assets::Clip(clips::kButtonClick);
+
+  engine::GameObject* testPanel = BuildDrivingTestPanel(screen, handler);
+  engine::GameObject* modePanel = BuildModePanel(screen, handler, testPanel, refs);
+  AddDrivingTestBack(testPanel, modePanel, refs);
+  engine::GameObject* missionPanel = BuildMissionPanel(screen, handler, modePanel, refs);
+  engine::GameObject* loadingPanel = BuildLoadingPanel(screen);
+
+  handler->modeSelectionPannel = modePanel;
+  handler->missionSelectionPannel = missionPanel;
+  handler->adsCaller = loadingPanel;
+  refs.levelSelectionScreen = screen;
+  refs.levelSelection = handler;
+  refs.adsCaller = loadingPanel;
+}
+
+void BindLevelSelectionSceneTypes() {
+  BindLevelSelectionHandler();
+  auto& registry = engine::Registry::Instance();
+  registry.Class<LevelSelectionPanelSwitch>("LevelSelectionPanelSwitch",
+                                            [](engine::ClassBinder<LevelSelectionPanelSwitch>& b) {
+                                              b.Field("show", &LevelSelectionPanelSwitch::show);
+                                              b.Field("hide", &LevelSelectionPanelSwitch::hide);
+                                              b.Op("Switch", &LevelSelectionPanelSwitch::Switch);
+                                            });
+  registry.Class<LevelSelectionModeLock>("LevelSelectionModeLock", [](engine::ClassBinder<LevelSelectionModeLock>& b) {
+    b.Field("flagKey", &LevelSelectionModeLock::flagKey);
+    b.Field("lockObject", &LevelSelectionModeLock::lockObject);
+    b.Field("modeButton", &LevelSelectionModeLock::modeButton);
+    b.Op("IsBought", &LevelSelectionModeLock::IsBought);
+    b.Op("Refresh", &LevelSelectionModeLock::Refresh);
+  });
+}
+
+}  // namespace scenes

@@ -1,0 +1,33 @@
+// The main panel of "_MainMenu" and the menu's top bar. Layout:
+//   /Canvas/MainPanel                           _MMobject
+//   /Canvas/MainPanel/Play                      -> MainMenuScript.PlayLevelSelection
+//   /Canvas/MainPanel/Garage, Store, FreeCoins  -> CarSelection, OpenStore, WatchVideoStorepanel
+//   /Canvas/MainPanel/GarageCoins, StoreCoins   _COINSobject2, _COINSobject3 (child 0 "Value")
+//   /Canvas/MainPanel/MoreApps, MoreGames, RateUs, PrivacyPolicy  the external pages
+//   /Canvas/MainPanel/Quit                      opens the quit confirmation
+//   /Canvas/Header                              headerPannel: the top bar over every screen
+//   /Canvas/Header/Coins, XP                    _COINSobject, _XPobject; child 0 "Value" (the
+//                                               coins count up each time the bar is shown)
+//   /Canvas/Header/SettingsButton               -> MainMenuScript.Settings
+#pragma once
+
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "scenes/gameplay/HudWidgets.h"
+#include "scenes/menu/MenuRefs.h"
+
+namespace scenes {
+
+// A balance: a caption and, as child 0, the "Value" text the menu writes.
+engine::GameObject* AddBalanceDisplay(engine::GameObject* parent, const std::string& name, const UiBox& box,
+                                      const std::string& caption);
+
+// Fills refs.mainPanel, refs.coins2 and refs.coins3; the Quit button opens
+// the menu's exitPannel.
+void BuildMainPanel(MenuRefs& refs);
+// Fills refs.headerPanel, refs.coins1 and refs.xp. Built after the screens so
+// it draws above them.
+void BuildMenuHeader(MenuRefs& refs);
+
+}  // namespace scenes

@@ -1,0 +1,31 @@
+// The menu's top bar: the balances that count up each time it is shown.
+#include "frontend/CoinsText.h"
+#include "frontend/MainMenuScript.h"
+#include "scenes/menu/MainPanel.h"
+
+namespace scenes {
+
+namespace {
+
+const engine::Color kBar{0.05f, 0.04f, 0.03f, 0.9f};
+
+engine::GameObject* AddCountingCoins(engine::GameObject* header) {
+  engine::GameObject* display = AddBalanceDisplay(header, "Coins", UiBox{{0, 0.5f}, {230, 0}, {380, 90}}, "COINS");
+  display->GetChild(0)->AddComponent<CoinsText>()->current = CoinsText::Currency::Coins;
+  return display;
+}
+
+}  // namespace
+
+void BuildMenuHeader(MenuRefs& refs) {
+  engine::GameObject* header = AddImage(refs.canvas, "Header", UiBox{{0.5f, 1}, {0, -60}, {1920, 120}}, kBar)
+                                   ->gameObject();
+  refs.coins1 = AddCountingCoins(header);
+  // The XP shown is the menu's own write: the menu resets XP in its Start,
+  // after a counter would already have read the old balance.
+  refs.xp = AddBalanceDisplay(header, "XP", UiBox{{0, 0.5f}, {650, 0}, {380, 90}}, "XP");
+  AddButton(header, "SettingsButton", UiBox{{1, 0.5f}, {-160, 0}, {260, 90}}, "SETTINGS", refs.mainMenu, "Settings");
+  refs.headerPanel = header;
+}
+
+}  // namespace scenes

@@ -1,0 +1,83 @@
+#include "scenes/menu/StorePanel.h"
+
+#include <string>
+
+#include "frontend/MainMenuScript.h"
+#include "frontend/StoreHandler.h"
+#include "gameplay/OffParent.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "scenes/gameplay/HudWidgets.h"
+#include "scenes/menu/StorePager.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::GameObject;
+
+const engine::Color kBox{0.12f, 0.14f, 0.2f, 0.95f};
+constexpr int kPacks = 6;
+constexpr int kPacksPerPage = 3;
+
+// Pack `slot` (0..2) of a page, left to right.
+UiBox PackSlot(int slot) {
+  const float x = (static_cast<float>(slot) - 1.0f) * 440;
+  return UiBox{{0.5f, 0.5f}, {x, 0}, {380, 380}};
+}
+
+std::string PackCaption(int pack) { return std::to_string(*StoreHandler::PackCoins(pack)) + " COINS"; }
+
+StorePager* BuildPacks(GameObject* box, StoreHandler* store, MenuRefs& refs) {
+  GameObject* packs = AddPanel(box, "Packs", UiBox{{0.5f, 0.5f}, {0, 20}, {1400, 420}});
+  auto* pager = packs->AddComponent<StorePager>();
+  for (int page = 0; page * kPacksPerPage < kPacks; ++page) {
+    GameObject* holder = AddPanel(packs, "Page" + std::to_string(page + 1), Stretch());
+    for (int slot = 0; slot < kPacksPerPage; ++slot) {
+      const int pack = page * kPacksPerPage + slot + 1;
+      engine::Button* button = AddButton(holder, "Pack" + std::to_string(pack), PackSlot(slot), PackCaption(pack),
+                                         refs.mainMenu, "ButtonClickSound");
+      button->onClick.AddBinding(store, "InAppItem", {std::to_string(pack)});
+    }
+    pager->pages.emplace_back(holder);
+  }
+  return pager;
+}
+
+void BuildArrows(GameObject* box, StoreHandler* store, StorePager* pager, MenuRefs& refs) {
+  const engine::Vector2 size{140, 200};
+  engine::Button* left = AddButton(box, "MoveLeft", UiBox{{0, 0.5f}, {110, 20}, size}, "<", refs.mainMenu,
+                                   "ButtonClickSound");
+  left->onClick.AddBinding(store, "MoveLeft");
+  left->onClick.AddBinding(pager, "PreviousPage");
+  engine::Button* right = AddButton(box, "MoveRight", UiBox{{1, 0.5f}, {-110, 20}, size}, ">", refs.mainMenu,
+                                    "ButtonClickSound");
+  right->onClick.AddBinding(store, "MoveRight");
+  right->onClick.AddBinding(pager, "NextPage");
+}
+
+void BuildFooter(GameObject* box, GameObject* panel, MenuRefs& refs) {
+  AddButton(box, "FreeCoins", UiBox{{0.5f, 0}, {-220, 100}, {380, 110}}, "FREE COINS", refs.mainMenu,
+            "WatchVideoStorepanel");
+  engine::Button* back = AddButton(box, "Back", UiBox{{0.5f, 0}, {220, 100}, {300, 110}}, "BACK", refs.mainMenu,
+                                   "BacktoMM");
+  auto* closer = back->gameObject()->AddComponent<OffParent>();
+  closer->Parent = panel;
+  back->onClick.AddBinding(closer, "OffBar");
+}
+
+}  // namespace
+
+void BuildCoinStore(GameObject* canvas, MenuRefs& refs) {
+  GameObject* panel = AddScreen(canvas, "StorePanel");
+  auto* store = panel->AddComponent<StoreHandler>();
+  GameObject* box = AddImage(panel, "Box", UiBox{{0.5f, 0.5f}, {0, -40}, {1700, 860}}, kBox)->gameObject();
+  AddLabel(box, "Title", UiBox{{0.5f, 1}, {0, -80}, {1200, 110}}, "COIN STORE", 72);
+  StorePager* pager = BuildPacks(box, store, refs);
+  BuildArrows(box, store, pager, refs);
+  BuildFooter(box, panel, refs);
+  refs.storePanel = panel;
+  refs.store = store;
+}
+
+}  // namespace scenes

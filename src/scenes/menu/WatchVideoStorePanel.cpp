@@ -1,0 +1,110 @@
+#include "scenes/menu/WatchVideoStorePanel.h"
+
+#include <string>
+
+#include "frontend/CoinsText.h"
+#include "frontend/MainMenuScript.h"
+#include "frontend/RewardController.h"
+#include "frontend/WatchVideoStore.h"
+#include "gameplay/OffParent.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiObjects.h"
+#include "scenes/gameplay/HudWidgets.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::GameObject;
+using W = WatchVideoStore;
+
+const engine::Color kBox{0.12f, 0.14f, 0.2f, 0.95f};
+const engine::Color kOfferBox{0.2f, 0.24f, 0.34f, 1};
+const engine::Color kBar{0.08f, 0.08f, 0.1f, 1};
+const engine::Vector2 kOfferSize{370, 300};
+
+struct CoinOfferCard {
+  int videos;
+  int reward;
+  engine::Ref<engine::Text> W::*progress;
+};
+
+const CoinOfferCard kCoinOffers[] = {
+    {1, 500, &W::watchVideo1},   {2, 2000, &W::watchVideo2},   {3, 3500, &W::watchVideo3},
+    {4, 8000, &W::watchVideo4},  {5, 20000, &W::watchVideo5},  {10, 50000, &W::watchVideo10},
+};
+
+// Cells of a 4 x 2 grid, row by row from the top left.
+UiBox OfferCell(int cell, float widthInCells = 1) {
+  const float column = static_cast<float>(cell % 4) + (widthInCells - 1) * 0.5f;
+  const float row = static_cast<float>(cell / 4);
+  const engine::Vector2 size{kOfferSize.x * widthInCells + 30 * (widthInCells - 1), kOfferSize.y};
+  return UiBox{{0.5f, 0.5f}, {(column - 1.5f) * 400, 165 - row * 330}, size};
+}
+
+// A watch button whose reward calls `operation` of `target`.
+RewardController* AddWatchButton(GameObject* card, engine::Component* target, const std::string& operation,
+                                 const std::vector<std::string>& args) {
+  engine::Button* button = AddPlainButton(card, "Watch", UiBox{{0.5f, 0}, {0, 60}, {300, 90}}, "WATCH");
+  auto* controller = button->gameObject()->AddComponent<RewardController>();
+  button->onClick.AddBinding(controller, "PlayRewardedVideo");
+  controller->adCompletedEvent.AddBinding(target, operation, args);
+  return controller;
+}
+
+std::string VideosText(int videos) { return "WATCH " + std::to_string(videos) + (videos == 1 ? " VIDEO" : " VIDEOS"); }
+
+void BuildCoinOffer(GameObject* offers, int cell, const CoinOfferCard& offer, W* store, MenuRefs& refs) {
+  const std::string code = std::to_string(offer.videos);
+  GameObject* card = AddImage(offers, "Offer" + code, OfferCell(cell), kOfferBox)->gameObject();
+  AddLabel(card, "Title", UiBox{{0.5f, 1}, {0, -40}, {350, 60}}, VideosText(offer.videos), 34);
+  AddLabel(card, "Reward", UiBox{{0.5f, 1}, {0, -100}, {350, 60}}, std::to_string(offer.reward) + " COINS", 40);
+  (store->*offer.progress) = AddLabel(card, "Progress", UiBox{{0.5f, 0.5f}, {0, -10}, {350, 50}}, "0/" + code, 36);
+  refs.offerButtons.push_back(AddWatchButton(card, store, "WatchVideoAd", {code}));
+}
+
+void BuildUnlockEverythingOffer(GameObject* offers, int cell, W* store, MenuRefs& refs) {
+  GameObject* card = AddImage(offers, "UnlockEverything", OfferCell(cell, 2), kOfferBox)->gameObject();
+  store->unlockEverything.emplace_back(AddLabel(card, "Info", UiBox{{0.5f, 1}, {0, -70}, {740, 120}},
+                                                "Watch 5 Ads to Unlock All Bikes and Missions", 36));
+  RewardController* watch = AddWatchButton(card, refs.mainMenu, "UnlockAll", {});
+  store->unlockEverything.emplace_back(watch->gameObject()->GetChild(0)->GetComponent<engine::Text>());
+  refs.offerButtons.push_back(watch);
+}
+
+GameObject* BuildCoinsBar(GameObject* box) {
+  GameObject* bar = AddImage(box, "CoinsBar", UiBox{{1, 1}, {-230, -80}, {360, 90}}, kBar)->gameObject();
+  engine::Text* coins = AddLabel(bar, "Coins", UiBox{{0.5f, 0.5f}, {0, 0}, {340, 80}}, "0", 44);
+  coins->gameObject()->AddComponent<CoinsText>()->current = CoinsText::Currency::Coins;
+  return bar;
+}
+
+void BuildBackButton(GameObject* box, GameObject* panel, MenuRefs& refs) {
+  engine::Button* back = AddButton(box, "Back", UiBox{{0.5f, 0}, {0, 80}, {300, 100}}, "BACK", refs.mainMenu,
+                                   "BacktoMM");
+  auto* closer = back->gameObject()->AddComponent<OffParent>();
+  closer->Parent = panel;
+  back->onClick.AddBinding(closer, "OffBar");
+}
+
+}  // namespace
+
+void BuildWatchVideoStore(GameObject* canvas, MenuRefs& refs) {
+  auto* store = engine::CreateUiObject("VideoRewards", canvas)->AddComponent<W>();
+  GameObject* panel = AddScreen(canvas, "WatchVideoStorePanel");
+  GameObject* box = AddImage(panel, "Box", UiBox{{0.5f, 0.5f}, {0, -60}, {1700, 920}}, kBox)->gameObject();
+  AddLabel(box, "Title", UiBox{{0.5f, 1}, {0, -80}, {1000, 100}}, "WATCH & EARN", 64);
+  store->CoinsBar = BuildCoinsBar(box);
+  GameObject* offers = AddPanel(box, "Offers", UiBox{{0.5f, 0.5f}, {0, 0}, {1640, 660}});
+  int cell = 0;
+  for (const CoinOfferCard& offer : kCoinOffers) BuildCoinOffer(offers, cell++, offer, store, refs);
+  BuildUnlockEverythingOffer(offers, cell, store, refs);
+  BuildBackButton(box, panel, refs);
+  refs.watchVideoStorePanel = panel;
+  refs.watchVideoStore = store;
+  refs.coinsBar = store->CoinsBar;
+}
+
+}  // namespace scenes
