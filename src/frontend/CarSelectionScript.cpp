@@ -113,6 +113,9 @@ void CarSelectionScript::ShowResult(bool success) {
 // --- Ownership -----------------------------------------------------------------
 
 void CarSelectionScript::InitCars() {
+  // The garage opens on the bike last shown in this visit, not on the stored choice.
+  [[maybe_unused]] const int selected =
+      engine::PlayerPrefs::GetInt(PrefKeys::kSelectedCar, PrefKeys::kDefaultSelectedCar);
   // Bike 1 is free and always owned.
   engine::PlayerPrefs::SetInt(PrefKeys::UnlockedCar(1), 1);
   ShowOnlyBike(carCounter);
@@ -131,7 +134,7 @@ void CarSelectionScript::CheckUnlockAll() {
 void CarSelectionScript::offunlockallbtn() { SetShown(UnlockAllButton, false); }
 
 void CarSelectionScript::UnlockAllBikes() {
-  for (int bike = 1; bike <= kBikeCount; ++bike) engine::PlayerPrefs::SetInt(PrefKeys::UnlockedCar(bike), 1);
+  for (int bike = 1; bike <= PrefKeys::kBikeCount; ++bike) engine::PlayerPrefs::SetInt(PrefKeys::UnlockedCar(bike), 1);
   SetShown(UnlockAllButton, false);
   SetShown(purchaseButton, false);
   SetShown(priceBar, false);

@@ -25,7 +25,6 @@ class CarSelectionScript : public engine::Component {
 
   // The unlock-all button shows while this bike is not owned.
   static constexpr int kUnlockAllWatchBike = 4;
-  static constexpr int kBikeCount = 5;
 
   // --- Scene references ----------------------------------------------------
   ObjectRef nextButton, previousButton, selectButton, purchaseButton, backButton;

@@ -81,6 +81,11 @@ void LevelSelectionHandler::DrivingTestPlayLevel(int level) {
 
 void LevelSelectionHandler::DrivingLicenseModeClicked() { SetShown(modeSelectionPannel, false); }
 
+void LevelSelectionHandler::Init_DrivingTestLevels() {
+  [[maybe_unused]] const int unlocked =
+      engine::PlayerPrefs::GetInt(PrefKeys::kUnlockedDrivingTest, PrefKeys::kDefaultUnlockedDrivingTest);
+}
+
 void LevelSelectionHandler::MissionModeClicked() {
   Sounds::PlayUISound(buttonclicksound);
   Init_MissionLevels();

@@ -59,6 +59,8 @@ class LevelSelectionHandler : public engine::Component {
   void CareerModeClicked();
   void DrivingTestPlayLevel(int level);  // test 1 beginner, 2 advance, 3 pro
   void DrivingLicenseModeClicked();
+  // Reads the unlocked driving test; every test stays playable whatever it says.
+  void Init_DrivingTestLevels();
   void MissionModeClicked();
 
   // --- The mission strip ---------------------------------------------------
@@ -87,7 +89,7 @@ class LevelSelectionHandler : public engine::Component {
   void StartBehindLoadingBar();
   void LoadThroughLoadScreen();
   void SetMissionButton(int index, bool unlocked);
-  void ShowEntry(const std::vector<ObjectRef>& entries, int index, bool shown);
+  static void ShowEntry(const std::vector<ObjectRef>& entries, int index, bool shown);
   int MissionButtonCount() const;
   static int UnlockedMissions();
 };

@@ -34,6 +34,7 @@ void BindOperations(ClassBinder<L>& b) {
   b.Op("VideoBtnAdComplete", &L::VideoBtnAdComplete);
   b.Op("UnlockAllLevel", &L::UnlockAllLevel);
   b.Op("Init_MissionLevels", &L::Init_MissionLevels);
+  b.Op("Init_DrivingTestLevels", &L::Init_DrivingTestLevels);
   b.Op("SetCurrentLevelOnScreen", &L::SetCurrentLevelOnScreen);
 }
 

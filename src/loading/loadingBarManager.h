@@ -3,10 +3,9 @@
 // 3 s when none is ready) and loads the main menu once it passes 100.
 #pragma once
 
+#include "ads/AppOpenAdManager.h"
 #include "loading/TimedLoadingBar.h"
 #include "platform/engine/Ref.h"
-
-class AppOpenAdManager;
 
 class loadingBarManager : public TimedLoadingBar {
  public:

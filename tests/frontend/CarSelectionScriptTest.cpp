@@ -34,7 +34,9 @@ class CarSelectionScriptTest : public MenuScreensTest {
     garage->PreviousCar();
     Run(0.9);
   }
-  bool ShowsSelect() const { return Shown(garage->selectButton) && !Shown(garage->purchaseButton) && !Shown(garage->priceBar); }
+  bool ShowsSelect() const {
+    return Shown(garage->selectButton) && !Shown(garage->purchaseButton) && !Shown(garage->priceBar);
+  }
   bool ShowsPrice(const std::string& price) const {
     return !Shown(garage->selectButton) && Shown(garage->purchaseButton) && Shown(garage->priceBar) && Price() == price;
   }

@@ -277,8 +277,10 @@ void Engine::Wake(GameObject* root) {
 
 void Engine::WakeDormantRoots() {
   std::vector<GameObject*> roots;
+  // A dormant object under an awake parent (built into a kept object) is a
+  // root of its own new subtree.
   for (const auto& object : objects_)
-    if (object->dormant_ && !object->parent_) roots.push_back(object.get());
+    if (object->dormant_ && (!object->parent_ || !object->parent_->dormant_)) roots.push_back(object.get());
   for (auto* root : roots)
     if (!root->released_) Wake(root);
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "frontend/CoinsText1.h"
+#include "loading/Blackout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
@@ -18,10 +20,12 @@ const Color kPanel{0.1f, 0.1f, 0.12f, 0.75f};
 const Color kGauge{0.2f, 0.85f, 0.3f, 0.9f};
 const Color kBlack{0, 0, 0, 1};
 
-// A panel with its balance text first, as the counters expect.
-GameObject* BalancePanel(GameObject* canvas, const std::string& name, float fromTop) {
+// A panel with its balance text first, as the pop-ups expect; the balance
+// re-reads saved progress each time the pop-up shows the panel again.
+GameObject* BalancePanel(GameObject* canvas, const std::string& name, float fromTop, CoinsText1::Currency currency) {
   GameObject* panel = AddImage(canvas, name, UiBox{{0, 1}, {180, -fromTop}, {300, 80}}, kPanel)->gameObject();
-  AddLabel(panel, "Balance", UiBox{{0.5f, 0.5f}, {0, 0}, {280, 70}}, "0", 44);
+  engine::Text* balance = AddLabel(panel, "Balance", UiBox{{0.5f, 0.5f}, {0, 0}, {280, 70}}, "0", 44);
+  balance->gameObject()->AddComponent<CoinsText1>()->current = currency;
   return panel;
 }
 
@@ -47,9 +51,9 @@ void BuildTimerPanel(GameObject* canvas, HudObjects& hud) {
 }
 
 void BuildRewardPanels(GameObject* canvas, HudObjects& hud) {
-  hud.coins = BalancePanel(canvas, "Coins", 60);
+  hud.coins = BalancePanel(canvas, "Coins", 60, CoinsText1::Currency::Coins);
   FlashLabel(hud.coins, "CoinGain", 0);
-  hud.xp = BalancePanel(canvas, "XP", 160);
+  hud.xp = BalancePanel(canvas, "XP", 160, CoinsText1::Currency::XP);
   FlashLabel(hud.xp, "XpGain", 0);
   FlashLabel(hud.xp, "XpLoss", 0);
 }
@@ -78,6 +82,7 @@ void BuildLicencePictures(GameObject* canvas, HudObjects& hud) {
 
 void BuildBlackout(GameObject* canvas, HudObjects& hud) {
   hud.blackoutImg = AddImage(canvas, "Blackout", Stretch(), kBlack)->gameObject();
+  hud.blackoutImg->AddComponent<Blackout>();  // each showing fades out and hides itself
   hud.blackoutImg->SetActive(false);
 }
 

@@ -18,7 +18,10 @@ constexpr int kOverlayOrder = 100;
 }  // namespace
 
 engine::GameObject* BuildAdsLoadingOverlay(Handler& manager) {
-  engine::GameObject* overlay = engine::CreateUiObject(kAdsLoadingOverlay, manager.gameObject());
+  // A kept root of its own rather than a child of the manager: built during a
+  // scene build, a child of an object that is already awake would never wake.
+  engine::GameObject* overlay = engine::CreateUiObject(kAdsLoadingOverlay);
+  engine::DontDestroyOnLoad(overlay);
   // Hidden before anything wakes, so its bar starts only when it is shown.
   overlay->SetActive(false);
   overlay->AddComponent<engine::Canvas>()->sortingOrder = kOverlayOrder;

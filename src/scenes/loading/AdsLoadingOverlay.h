@@ -12,8 +12,8 @@ namespace scenes {
 
 inline constexpr const char* kAdsLoadingOverlay = "Loading";
 
-// Builds the overlay under the manager's object and sets it as the manager's
-// `Loading`; returns it (inactive).
+// Builds the overlay (a kept object, like the manager) and sets it as the
+// manager's `Loading`; returns it (inactive).
 engine::GameObject* BuildAdsLoadingOverlay(Handler& manager);
 
 }  // namespace scenes

@@ -1,8 +1,10 @@
 #include "scenes/loading/SplashScene.h"
 
+#include "ads/AdmobAdsManager.h"
 #include "ads/AppOpenAdManager.h"
 #include "loading/loadingBarManager.h"
 #include "scenes/gameplay/HudWidgets.h"
+#include "scenes/loading/AdsLoadingOverlay.h"
 #include "scenes/loading/LoadingWidgets.h"
 
 namespace scenes {
@@ -15,6 +17,9 @@ void BuildSplashScene() {
   bar->ShowLoadingAmount = AddPercentText(canvas, "LoadingText");
   // The app-open component is a persistent object, made before this scene.
   bar->OpenAdManager = AppOpenAdManager::Instance();
+  // The ads manager's overlay is part of the start-up scene's content and is
+  // kept with the manager, so a second visit to the splash adds none.
+  if (auto* manager = AdmobAdsManager::Instance.get(); manager && !manager->Loading) BuildAdsLoadingOverlay(*manager);
 }
 
 }  // namespace scenes

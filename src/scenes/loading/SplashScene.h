@@ -1,6 +1,7 @@
 // The start-up scene "Splash": the timed loading bar that offers the app-open
-// ad and then loads the main menu. The persistent start-up objects are made
-// once per run before it (scenes::CreatePersistentObjects), not by it.
+// ad and then loads the main menu, and the ads manager's loading overlay. The
+// persistent start-up objects are made once per run before it
+// (scenes::CreatePersistentObjects), not by it.
 #pragma once
 
 namespace scenes {

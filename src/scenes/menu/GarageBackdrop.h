@@ -10,11 +10,9 @@ class GarageBackdrop : public engine::Component {
  public:
   engine::Ref<engine::GameObject> backdrop;
 
-  void OnEnable() override { Show(false); }
-  void OnDisable() override { Show(true); }
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
-  void Show(bool shown) {
-    if (backdrop) backdrop->SetActive(shown);
-  }
+  void Show(bool shown);
 };

@@ -71,7 +71,10 @@ GameObject* BuildModePanel(GameObject* screen, L* handler, GameObject* testPanel
   for (const ModeCard& card : kCards) {
     engine::Button* mode = AddButton(panel, card.name, CardSlot(slot++), card.caption, handler, card.play);
     if (card.price > 0) AddLock(mode, card, handler);
-    if (card.play == std::string_view("DrivingLicenseModeClicked")) AddSwitch(mode, testPanel, nullptr);
+    if (card.play == std::string_view("DrivingLicenseModeClicked")) {
+      mode->onClick.AddBinding(handler, "Init_DrivingTestLevels");
+      AddSwitch(mode, testPanel, nullptr);
+    }
   }
   engine::Button* back = AddPlainButton(panel, "Back", UiBox{{0, 0}, {200, 100}, {300, 110}}, "BACK");
   if (refs.mainMenu) back->onClick.AddBinding(refs.mainMenu, "BacktoMM");

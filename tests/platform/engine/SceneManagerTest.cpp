@@ -87,4 +87,19 @@ TEST_F(SceneManagerTest, SceneLoadedEventNamesTheSceneAndMode) {
   EXPECT_EQ(seen, (std::vector<std::string>{"Level/single", "Overlay/additive"}));
 }
 
+// A scene may build into an object kept from an earlier scene: what it adds
+// there wakes with the scene like everything else it built.
+TEST_F(SceneManagerTest, WhatASceneBuildsUnderAKeptObjectWakesWithIt) {
+  GameObject* kept = GameObject::Create("Kept");
+  DontDestroyOnLoad(kept);
+  engine.Frame();
+  engine.scenes().Register("Extra", [this, kept] {
+    GameObject::Create("Extra", kept)->AddComponent<Probe>("extra", &journal);
+  });
+  engine.scenes().LoadScene("Extra");
+  engine.Frame();
+  EXPECT_NE(journal.Take().find("extra.Awake"), std::string::npos);
+  EXPECT_TRUE(kept->FindChild("Extra")->activeInHierarchy());
+}
+
 }  // namespace

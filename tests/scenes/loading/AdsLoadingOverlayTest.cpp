@@ -32,7 +32,6 @@ class AdsLoadingOverlayTest : public ::testing::Test {
 TEST_F(AdsLoadingOverlayTest, TheOverlayIsKeptHiddenWithTheManagerAndRunsItsBarWhenShown) {
   engine::GameObject* overlay = scenes::BuildAdsLoadingOverlay(*manager);
   EXPECT_EQ(manager->Loading.get(), overlay);
-  EXPECT_EQ(overlay->parent(), manager->gameObject());
   EXPECT_FALSE(overlay->activeSelf());
   auto* ads = overlay->GetComponent<LoadingAds>();
   ASSERT_NE(ads, nullptr);

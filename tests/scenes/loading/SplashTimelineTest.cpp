@@ -5,6 +5,8 @@
 #include "SplashFixture.h"
 #include "ads/AdmobAdsManager.h"
 #include "ads/AppOpenAdManager.h"
+#include "ads/LoadingAds.h"
+#include "loading/LoadingProgress.h"
 #include "platform/ads/AdNetwork.h"
 
 namespace {
@@ -136,9 +138,36 @@ TEST(SplashBarEdgesTest, ThePersistentObjectsExistOnceThroughTheSplashAndAfterIt
   };
   EXPECT_EQ(count(), std::pair(1, 1));
   EXPECT_EQ(run.Bar()->OpenAdManager.get(), AppOpenAdManager::Instance());
+  engine::GameObject* overlay = AdmobAdsManager::Instance->Loading.get();
+  ASSERT_NE(overlay, nullptr) << "the splash gives the ads manager its loading overlay";
+  EXPECT_FALSE(overlay->activeSelf());
   run.RunToMenu();
   ASSERT_EQ(run.Scene(), "_MainMenu");
   EXPECT_EQ(count(), std::pair(1, 1));
+  EXPECT_EQ(AdmobAdsManager::Instance->Loading.get(), overlay) << "kept with the manager";
+  run.game.engine().scenes().LoadScene("Splash");
+  run.game.engine().Frame();
+  EXPECT_EQ(AdmobAdsManager::Instance->Loading.get(), overlay) << "a second splash adds no second overlay";
+  int overlays = 0;
+  for (auto* component : engine::Engine::Current().LiveComponents()) overlays += dynamic_cast<LoadingAds*>(component) != nullptr;
+  EXPECT_EQ(overlays, 1);
+}
+
+// The overlay built inside the splash build wakes when an interstitial show
+// hands over to it, and its bar runs at the trigger's rate.
+TEST(SplashBarEdgesTest, TheOverlayBuiltWithTheSplashRunsWhenShown) {
+  SplashRun run(60, true);
+  engine::GameObject* overlay = AdmobAdsManager::Instance->Loading.get();
+  ASSERT_NE(overlay, nullptr);
+  auto* ads = overlay->GetComponent<LoadingAds>();
+  auto* bar = overlay->GetComponent<LoadingProgress>();
+  ASSERT_NE(ads, nullptr);
+  ASSERT_NE(bar, nullptr);
+  ads->isAdLoaded = true;
+  overlay->SetActive(true);
+  EXPECT_EQ(bar->multiplaxer, 65);
+  run.game.engine().Frame();
+  EXPECT_NEAR(bar->loadingProgress, 65.0 / 60, 1e-3);
 }
 
 }  // namespace
