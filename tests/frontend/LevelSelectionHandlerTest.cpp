@@ -26,15 +26,17 @@ class LevelSelectionHandlerTest : public MenuScreensTest {
 
 struct ModePurchase {
   const char* name;
-  void (LevelSelectionHandler::*buy)();
+  // A plain function, not a member pointer: GCC 12's alignment check misfires
+  // on calls through member pointers.
+  void (*buy)(LevelSelectionHandler&);
   int price;
   const char* flag;
 };
 
 const ModePurchase kModes[] = {
-    {"missions", &LevelSelectionHandler::UnlockMissionMode, 1000, "UnlockedMissionMode"},
-    {"career", &LevelSelectionHandler::UnlockCareerMode, 500, "UnlockedCareerMode"},
-    {"driving tests", &LevelSelectionHandler::UnlockDrivingtestMode, 100, "UnlockedDrivingTestMode"},
+    {"missions", [](LevelSelectionHandler& h) { h.UnlockMissionMode(); }, 1000, "UnlockedMissionMode"},
+    {"career", [](LevelSelectionHandler& h) { h.UnlockCareerMode(); }, 500, "UnlockedCareerMode"},
+    {"driving tests", [](LevelSelectionHandler& h) { h.UnlockDrivingtestMode(); }, 100, "UnlockedDrivingTestMode"},
 };
 
 TEST_F(LevelSelectionHandlerTest, AModeCostsExactlyItsPrice) {
@@ -42,7 +44,7 @@ TEST_F(LevelSelectionHandlerTest, AModeCostsExactlyItsPrice) {
     SCOPED_TRACE(mode.name);
     SetCoins(mode.price);
     SetInt(mode.flag, 0);
-    (handler->*mode.buy)();
+    mode.buy(*handler);
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(GetInt(mode.flag, -1), 1);
     EXPECT_EQ(coinsText->text, "0") << "the menu's balances are refreshed";
@@ -58,7 +60,7 @@ TEST_F(LevelSelectionHandlerTest, OneCoinShortOpensTheWatchVideoStoreAndStoresNo
     SetCoins(mode.price - 1);
     coinsText->text = "untouched";
     const int lines = log->CountExactly("Sorry Insufficient Coins");
-    (handler->*mode.buy)();
+    mode.buy(*handler);
     EXPECT_EQ(Coins(), mode.price - 1);
     EXPECT_EQ(GetInt(mode.flag, -1), -1) << "the flag is not even written";
     EXPECT_EQ(log->CountExactly("Sorry Insufficient Coins"), lines + 1);

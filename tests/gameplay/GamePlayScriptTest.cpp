@@ -117,11 +117,12 @@ TEST_F(GamePlayLevelTest, PauseAlmostFreezesTimeAndResumeRestoresExactlyOne) {
 
 TEST_F(GamePlayLevelTest, RestartAndHomeLeaveAFrozenFailedScreenCleanly) {
   struct Case {
-    void (GamePlayScript::*exit)();
+    void (*exit)(GamePlayScript&);  // not a member pointer: GCC 12's alignment check misfires on those
     const char* scene;
     bool adsShowWritten;
   };
-  const Case cases[] = {{&GamePlayScript::Restart, "_GamePlay", false}, {&GamePlayScript::Home, "_MainMenu", true}};
+  const Case cases[] = {{[](GamePlayScript& s) { s.Restart(); }, "_GamePlay", false},
+                        {[](GamePlayScript& s) { s.Home(); }, "_MainMenu", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scene);
     engine::Engine local;
@@ -133,7 +134,7 @@ TEST_F(GamePlayLevelTest, RestartAndHomeLeaveAFrozenFailedScreenCleanly) {
     Frames(1);
     engine::Time::SetTimeScale(0);
     engine::AudioListener::SetPause(true);
-    (level->*c.exit)();
+    c.exit(*level);
     EXPECT_EQ(local.time().timeScale, 1.0);
     EXPECT_FALSE(engine::AudioListener::pause());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("AdsShow", 0), c.adsShowWritten ? 1 : 0);
