@@ -1,23 +1,17 @@
 #include "platform/ads/AppOpenAd.h"
 
+#include <utility>
+
 #include "platform/ads/AdSdkPump.h"
 #include "platform/ads/AdSimulation.h"
+#include "platform/ads/LoadFullScreenAd.h"
 
 namespace engine::ads {
 
 // The orientation only matters to a real network's creative choice.
 void AppOpenAd::Load(const std::string& adUnitId, ScreenOrientation /*orientation*/, const AdRequest& /*request*/,
                      LoadCallback onComplete) {
-  AdSdkPump::EnsureForCurrentEngine();
-  auto state = std::make_shared<FullScreenAdState>(FullScreenKind::AppOpen, adUnitId);
-  auto ad = std::make_shared<AppOpenAd>(state);
-  AdSimulation::Instance().LoadFullScreen(state, [ad, onComplete](const std::optional<AdError>& error) {
-    if (!onComplete) return;
-    if (error)
-      onComplete(nullptr, error);
-    else
-      onComplete(ad, std::nullopt);
-  });
+  LoadFullScreenAd<AppOpenAd>(FullScreenKind::AppOpen, adUnitId, std::move(onComplete));
 }
 
 AppOpenAd::AppOpenAd(std::shared_ptr<FullScreenAdState> state)

@@ -1,22 +1,16 @@
 #include "platform/ads/RewardedInterstitialAd.h"
 
+#include <utility>
+
 #include "platform/ads/AdSdkPump.h"
 #include "platform/ads/AdSimulation.h"
+#include "platform/ads/LoadFullScreenAd.h"
 
 namespace engine::ads {
 
 void RewardedInterstitialAd::Load(const std::string& adUnitId, const AdRequest& /*request*/,
                                   LoadCallback onComplete) {
-  AdSdkPump::EnsureForCurrentEngine();
-  auto state = std::make_shared<FullScreenAdState>(FullScreenKind::RewardedInterstitial, adUnitId);
-  auto ad = std::make_shared<RewardedInterstitialAd>(state);
-  AdSimulation::Instance().LoadFullScreen(state, [ad, onComplete](const std::optional<AdError>& error) {
-    if (!onComplete) return;
-    if (error)
-      onComplete(nullptr, error);
-    else
-      onComplete(ad, std::nullopt);
-  });
+  LoadFullScreenAd<RewardedInterstitialAd>(FullScreenKind::RewardedInterstitial, adUnitId, std::move(onComplete));
 }
 
 RewardedInterstitialAd::RewardedInterstitialAd(std::shared_ptr<FullScreenAdState> state)
