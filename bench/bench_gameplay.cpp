@@ -5,7 +5,8 @@
 //     (FixedUpdate, the physics step and its contacts, then Update/LateUpdate);
 //   BM_GamePlayFrame/standing: one 1/60 s frame, the bike at its start point;
 //   BM_GamePlayFrame/riding: the same while a bench rider follows a traffic
-//     route at speed, so the traffic keeps being cleared and spawned;
+//     route at speed, keeping its distance from the car ahead, so the
+//     traffic keeps being cleared and spawned;
 //   BM_GamePlayFrame/no_traffic: standing with the traffic and its routes
 //     switched off, as a driving test has them: what the town costs by itself.
 // "x_realtime" is simulated seconds per wall second on one core (the goal is
@@ -15,11 +16,13 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/kits/MotorbikeController.h"
+#include "platform/kits/RoadAhead.h"
 #include "platform/kits/TrafficManager.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -34,13 +37,17 @@ using engine::Vector3;
 constexpr double kFixedStep = 0.02;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kWarmUpFrames = 300;
+constexpr float kRiderGap = 3.0f;      // metres the bench rider keeps behind a car
+constexpr float kRiderBraking = 6.0f;  // what it counts on braking at, m/s^2
 
 // Rides the bike round one traffic loop: full throttle on the straights,
-// braking for the corners, steering at the next point of the route.
+// braking for the corners and for a car close ahead on its way (as a player
+// rides: the traffic behind waits for it), steering at the next point of the
+// route.
 class RouteRider : public engine::Component {
  public:
-  RouteRider(engine::MotorbikeController* bike, engine::Transform* route, int next)
-      : bike_(bike), route_(route), next_(next) {}
+  RouteRider(engine::MotorbikeController* bike, engine::Transform* route, int next, engine::TrafficManager* traffic)
+      : bike_(bike), route_(route), next_(next), traffic_(traffic) {}
 
   void Update() override {
     const Vector3 at = bike_->transform()->position();
@@ -56,8 +63,17 @@ class RouteRider : public engine::Component {
                                       2.0f * glm::pi<float>());
     bike_->Steer(std::clamp(bend / 0.5f, -1.0f, 1.0f));
     const bool sharp = std::abs(bend) > 0.5f && bike_->ForwardSpeed() > 7.0f;
-    bike_->Accelerate(!sharp);
-    bike_->Brake(sharp);
+    const bool held = CarCloseAhead(at, goal);
+    bike_->Accelerate(!sharp && !held);
+    bike_->Brake(sharp || held);
+  }
+
+  bool CarCloseAhead(const Vector3& at, const Vector3& goal) {
+    look_ = {at, goal};
+    const float reach = engine::LookReach(std::max(0.0f, bike_->ForwardSpeed()), kRiderGap, kRiderBraking);
+    const engine::RoadBlock block =
+        engine::NearestAhead(traffic_->RoadUsers(), {bike_->gameObject(), &look_, reach, 1.1f, 0.5f});
+    return block.what && block.room < reach;
   }
 
   // Metres per simulated second along the ground, so a stuck rider shows.
@@ -67,6 +83,8 @@ class RouteRider : public engine::Component {
   engine::MotorbikeController* bike_;
   engine::Transform* route_;
   int next_;
+  engine::TrafficManager* traffic_;
+  std::vector<Vector3> look_;
   Vector3 last_{0, 0, 0};
   long frames_ = 0;
   double travelled_ = 0;
@@ -98,7 +116,7 @@ struct GamePlayRun {
     const Vector3 from = route->GetChild(0)->position(), to = route->GetChild(1)->position();
     bike->SetPosition(from + Vector3(0, Bike()->rideHeight, 0));
     bike->LookAt(to + Vector3(0, Bike()->rideHeight, 0));
-    rider = refs->gameObject()->AddComponent<RouteRider>(Bike(), route, 1);
+    rider = refs->gameObject()->AddComponent<RouteRider>(Bike(), route, 1, manager);
   }
 };
 

@@ -14,6 +14,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libopenal-dev libstb-dev
   espeak-ng
+  libsdl2-dev libepoxy-dev libimgui-dev fonts-dejavu-core
+  xvfb xauth libgl1-mesa-dri
 )
 
 missing=()

@@ -20,7 +20,11 @@ void DescribeOptions(CLI::App& cli, CommandLine& options) {
                "(in a fresh temporary save unless --data-dir)");
   cli.add_option("--data-dir", options.dataDir, "where saved progress, logs and settings.toml live");
   cli.add_option("--settings", options.settingsFile, "the settings file to read");
-  cli.add_option("--seconds", options.seconds, "game seconds a plain headless run plays");
+  cli.add_option("--seconds", options.seconds, "game seconds a plain headless run, or a --screenshot run, plays");
+  cli.add_option("--screenshot", options.screenshot,
+                 "open the window, play --seconds, save the frame shown then as PNG and quit");
+  cli.add_option("--scene", options.scene, "the window's first scene instead of the splash (\"_GamePlay\")");
+  cli.add_flag("--dev-overlay", options.devOverlay, "start the window with the developer overlay (F1) shown");
   cli.add_flag("-v,--verbose", options.verbose, "print the game's log while scenarios play");
 }
 
@@ -71,11 +75,15 @@ int RunAutoplay(const CommandLine& options, std::ostream& out) {
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 }  // namespace
 
-int RunGame(const CommandLine& options, std::ostream& out) {
+int RunGame(const CommandLine& options, std::ostream& out, DesktopMode desktop) {
   if (!options.scripts.empty()) return RunScenarios(options, out);
   if (options.autoplay) return RunAutoplay(options, out);
-  if (!options.headless && HasDisplay())
-    out << "crust-courier: the desktop window is not built yet; running headless instead\n";
+  if (!options.headless && HasDisplay() && desktop)
+    if (const auto code = desktop(options, out)) return *code;
+  if (options.screenshot) {
+    out << "crust-courier: --screenshot needs a window and there is none\n";
+    return 1;
+  }
   return RunHeadless(options, out);
 }
 

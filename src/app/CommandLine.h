@@ -20,11 +20,19 @@ struct CommandLine {
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> settingsFile;
   bool verbose = false;
-  double seconds = 5.0;  // how long a plain headless run plays, in game seconds
+  double seconds = 5.0;  // how long a plain headless run (or a screenshot run) plays, in game seconds
+  std::optional<std::filesystem::path> screenshot;  // the window's frame after `seconds`, as PNG
+  bool devOverlay = false;  // the window starts with the F1 overlay shown
+  std::string scene;        // the window's first scene; empty: the start-up scene
 };
 
+// The game in a window; nullopt when no window opens. The executable passes
+// it in, so the library (and the unit tests) never link the window's code.
+using DesktopMode = std::optional<int> (*)(const CommandLine& options, std::ostream& out);
+
 void DescribeOptions(CLI::App& cli, CommandLine& options);
-// Runs the chosen mode; the process exit code.
-int RunGame(const CommandLine& options, std::ostream& out);
+// Runs the chosen mode; the process exit code. Without a desktop mode (or a
+// display) the game plays headless.
+int RunGame(const CommandLine& options, std::ostream& out, DesktopMode desktop = nullptr);
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/desktop/DesktopGame.h"
 
 int main(int argc, char** argv) {
   app::CommandLine options;
@@ -15,5 +16,5 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
   }
-  return app::RunGame(options, std::cout);
+  return app::RunGame(options, std::cout, app::RunDesktop);
 }

@@ -5,6 +5,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/kits/Camera.h"
 #include "platform/kits/ChaseCamera.h"
+#include "platform/kits/KeepDistance.h"
 #include "platform/kits/MotorbikeController.h"
 #include "platform/kits/PathMover.h"
 #include "platform/kits/TrafficManager.h"
@@ -158,6 +159,17 @@ void BindVehicle(ClassBinder<Vehicle>& b) {
   b.Field("chaseStopDistance", &Vehicle::chaseStopDistance);
   b.Field("chaseTurnSpeed", &Vehicle::chaseTurnSpeed);
   b.Field("chaseReach", &Vehicle::chaseReach);
+  b.Field("chaseKeepRight", &Vehicle::chaseKeepRight);
+  b.Field("chaseGap", &Vehicle::chaseGap);
+  b.Property("speed", &Vehicle::speed);
+}
+
+void BindKeepDistance(ClassBinder<KeepDistance>& b) {
+  b.Field("gap", &KeepDistance::gap);
+  b.Field("braking", &KeepDistance::braking);
+  b.Field("acceleration", &KeepDistance::acceleration);
+  b.Property("speed", &KeepDistance::speed);
+  b.Property("room", &KeepDistance::room);
 }
 
 }  // namespace
@@ -173,6 +185,7 @@ void BindKitTypes() {
   registry.Class<Camera>("Camera", BindCamera);
   registry.Class<TrafficManager>("TrafficManager", BindTrafficManager);
   registry.Class<Vehicle>("Vehicle", BindVehicle);
+  registry.Class<KeepDistance>("KeepDistance", BindKeepDistance);
 }
 
 void ResetKitStatics() {

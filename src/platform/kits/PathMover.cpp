@@ -1,5 +1,7 @@
 #include "platform/kits/PathMover.h"
 
+#include <algorithm>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -59,6 +61,30 @@ std::vector<Vector3> PathMover::WaypointPositions() const {
   return route;
 }
 
+void PathMover::PathAhead(float reach, std::vector<Vector3>& points) const {
+  points.clear();
+  Vector3 at = transform()->position();
+  points.push_back(at);
+  const RouteView route(waypoints, path.get());
+  const int count = route.count();
+  if (count == 0 || finished_) return;
+  int index = currentIndex >= 0 && currentIndex < count ? currentIndex : 0;
+  float length = 0;
+  for (int hops = 0; hops < count && length < reach; ++hops) {
+    const Vector3 next = route.at(index);
+    length += glm::length(next - at);
+    points.push_back(next);
+    at = next;
+    if (index + 1 < count) {
+      ++index;
+    } else if (loop) {
+      index = 0;
+    } else {
+      break;
+    }
+  }
+}
+
 void PathMover::Awake() { body_ = gameObject()->GetComponent<Rigidbody>(); }
 
 void PathMover::Update() {
@@ -77,7 +103,7 @@ void PathMover::Step(float seconds) {
 
   Transform* self = transform();
   Vector3 headingFor;
-  const Vector3 position = Travel(route, self->position(), speed * seconds, headingFor);
+  const Vector3 position = Travel(route, self->position(), speed * std::max(0.0f, throttle) * seconds, headingFor);
   Quaternion rotation = self->rotation();
   if (faceDirection) {
     const Vector3 heading = headingFor - position;

@@ -27,6 +27,9 @@ class PathMover : public Component {
   bool faceDirection = true;
   float turnSpeed = 360.0f;  // degrees per second; <= 0 faces the new way at once
   int currentIndex = 0;      // the waypoint it is heading for
+  // The share of `speed` it drives at: a driver keeping its distance eases
+  // it off (KeepDistance). Stop/Resume and the enabled flag stay the game's.
+  float throttle = 1.0f;
 
   // Stands still (keeping its place on the route) until Resume. Disabling
   // the component stands it still as well; enabling it again goes on.
@@ -41,6 +44,9 @@ class PathMover : public Component {
   bool finished() const { return finished_; }
   bool IsMoving() const;
   std::vector<Vector3> WaypointPositions() const;
+  // Where it stands, then the waypoints it will pass, until the path is at
+  // least `reach` long or the route ends (replaces `points`).
+  void PathAhead(float reach, std::vector<Vector3>& points) const;
 
   // A rigid body on the object is moved by its kinematic move in the fixed
   // step; otherwise the transform moves every frame.

@@ -1,12 +1,16 @@
 #include "platform/kits/TrafficManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/kits/KeepDistance.h"
 #include "platform/kits/KinematicMotion.h"
 #include "platform/kits/PathMover.h"
 #include "platform/kits/Vehicle.h"
+#include "platform/physics/Collider.h"
 
 namespace engine {
 
@@ -17,6 +21,21 @@ namespace {
 constexpr TrafficKind kKinds[] = {TrafficKind::Car, TrafficKind::Pedestrian, TrafficKind::Chase};
 
 bool Usable(const Ref<GameObject>& candidate) { return candidate && !candidate->IsDestroyed() && candidate->activeSelf(); }
+
+// Half the footprint of a car's box; a car without one counts as a small car.
+Vector2 HalfFootprint(GameObject& object) {
+  const auto* box = object.GetComponent<BoxCollider>();
+  if (!box) return Vector2(2.0f, 0.9f);
+  const Vector3 scale = object.transform()->localScale();
+  return Vector2(box->size.z * std::abs(scale.z), box->size.x * std::abs(scale.x)) * 0.5f;
+}
+
+Vector3 FlatForward(const Transform& transform) {
+  const Vector3 ahead = transform.forward();
+  const Vector3 flat(ahead.x, 0, ahead.z);
+  const float length = glm::length(flat);
+  return length > 1e-4f ? flat / length : Vector3(0, 0, 1);
+}
 }  // namespace
 
 void TrafficManager::OffAi() { OffAi(freeRideQuery && freeRideQuery()); }
@@ -95,6 +114,27 @@ const RoadNetwork& TrafficManager::ChaseRoads() {
   return roadNetwork;
 }
 
+const std::vector<RoadUser>& TrafficManager::RoadUsers() {
+  if (roadUsersFrame_ != Time::frameCount()) RefreshRoadUsers();
+  return roadUsers_;
+}
+
+void TrafficManager::RefreshRoadUsers() {
+  roadUsersFrame_ = Time::frameCount();
+  roadUsers_.clear();
+  if (player && !player->IsDestroyed())
+    roadUsers_.push_back(RoadUser{player->gameObject(), player->position(), FlatForward(*player), playerHalfLength,
+                                  playerHalfWidth, true});
+  for (const auto& member : members_) {
+    const GameObject* object = member.object.get();
+    if (member.kind == TrafficKind::Pedestrian || !object || object->IsDestroyed() || !object->activeInHierarchy())
+      continue;
+    const Transform& pose = *object->transform();
+    roadUsers_.push_back(
+        RoadUser{object, pose.position(), FlatForward(pose), member.halfLength, member.halfWidth, false});
+  }
+}
+
 void TrafficManager::RemoveFar() {
   if (despawnDistance <= 0) return;
   const Vector3 centre = player->position();
@@ -133,7 +173,8 @@ GameObject* TrafficManager::Spawn(TrafficKind kind) {
   const Quaternion facing = FacingRotation(next - position, original->transform()->rotation());
   GameObject* copy = Instantiate(original, position, facing);
   SetOff(copy, kind, *start);
-  members_.push_back(Member{copy, kind});
+  const Vector2 half = HalfFootprint(*copy);
+  members_.push_back(Member{copy, kind, half.x, half.y});
   ++CountOf(kind);
   return copy;
 }
@@ -189,7 +230,9 @@ void TrafficManager::SetOff(GameObject* copy, TrafficKind kind, const SpawnPoint
   }
   mover->SetPath(start.route, (start.index + 1) % start.route->childCount());
   mover->loop = true;
-  if (vehicle && kind == TrafficKind::Car) vehicle->vehicleStatus = VehicleStatus::AI;
+  if (kind != TrafficKind::Car) return;
+  if (vehicle) vehicle->vehicleStatus = VehicleStatus::AI;
+  if (carsKeepDistance && !copy->GetComponent<KeepDistance>()) copy->AddComponent<KeepDistance>();
 }
 
 }  // namespace engine

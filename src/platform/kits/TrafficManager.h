@@ -16,6 +16,7 @@
 // the manager spawns replacements whenever a count is below its maximum.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <random>
@@ -24,6 +25,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
+#include "platform/kits/RoadAhead.h"
 #include "platform/kits/RoadNetwork.h"
 
 namespace engine {
@@ -72,6 +74,11 @@ class TrafficManager : public Component {
   float carSpeed = 8.0f;          // for a car template without a path mover
   float pedestrianSpeed = 1.4f;   // likewise for pedestrians
   int seed = 1;                   // the same seed spawns the same traffic
+  // Spawned cars keep their distance from what is ahead (KeepDistance is
+  // added to a car template's copy that has none).
+  bool carsKeepDistance = true;
+  float playerHalfLength = 1.1f;  // the bike as the drivers see it
+  float playerHalfWidth = 0.5f;
 
   // Outside free ride, switches off every chase-vehicle template; in free
   // ride it does nothing. OffAi() asks freeRideQuery.
@@ -85,6 +92,9 @@ class TrafficManager : public Component {
   std::vector<GameObject*> Spawned() const;
   // roadNetwork, built from the roads when it is empty.
   const RoadNetwork& ChaseRoads();
+  // The player and the spawned cars and chase vehicles where they stood when
+  // this frame's first driver asked: what every driver looks out for.
+  const std::vector<RoadUser>& RoadUsers();
 
   void Awake() override;
   void OnDestroy() override;
@@ -94,6 +104,8 @@ class TrafficManager : public Component {
   struct Member {
     Ref<GameObject> object;
     TrafficKind kind;
+    float halfLength = 0;
+    float halfWidth = 0;
   };
   struct SpawnPoint {
     Transform* route;
@@ -112,8 +124,12 @@ class TrafficManager : public Component {
   bool IsCrowded(const Vector3& point) const;
   void SetOff(GameObject* copy, TrafficKind kind, const SpawnPoint& start);
 
+  void RefreshRoadUsers();
+
   std::vector<Member> members_;
   std::mt19937 random_;
+  std::vector<RoadUser> roadUsers_;
+  uint64_t roadUsersFrame_ = ~uint64_t{0};
 };
 
 }  // namespace engine

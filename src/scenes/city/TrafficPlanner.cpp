@@ -102,4 +102,11 @@ void PlanTraffic(const CityGrid& grid, CityRandom& random, CityLayout& city) {
     city.pedestrianLoops.push_back(WalkRound(grid, random, b, city.blocks[b].lot));
 }
 
+engine::RoadNetwork ChaseNetwork(const RoadGraph& roads) {
+  engine::RoadNetwork network;
+  for (const engine::Vector3& node : roads.nodes()) network.AddNode(node);
+  for (const RoadEdge& edge : roads.edges()) network.Link(edge.a, edge.b);
+  return network;
+}
+
 }  // namespace scenes

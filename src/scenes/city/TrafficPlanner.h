@@ -5,9 +5,15 @@
 #include "scenes/city/CityGrid.h"
 #include "scenes/city/CityLayout.h"
 #include "scenes/city/CityRandom.h"
+#include "scenes/city/RoadGraph.h"
+#include "platform/kits/RoadNetwork.h"
 
 namespace scenes {
 
 void PlanTraffic(const CityGrid& grid, CityRandom& random, CityLayout& city);
+
+// Every street of the town for the chase vehicles: a road point per graph
+// node (on the centre line), linked wherever an edge joins two.
+engine::RoadNetwork ChaseNetwork(const RoadGraph& roads);
 
 }  // namespace scenes

@@ -120,7 +120,7 @@ engine::TrafficManager* BuildWorld(GamePlaySceneRefs& refs, const CityLayout& la
   refs.spawner = BuildSpawner(city.customerSpawnPoints);
   waypoints = BuildWaypointSystem(layout);
   refs.waypointSystem = waypoints.root;
-  engine::TrafficManager* traffic = BuildTraffic(waypoints);
+  engine::TrafficManager* traffic = BuildTraffic(waypoints, layout.roads);
   refs.traffic = traffic->gameObject();
   return traffic;
 }

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "gameplay/AiCarStopScript.h"
+#include "platform/kits/KeepDistance.h"
 #include "platform/kits/TrafficManager.h"
+#include "platform/kits/Vehicle.h"
+#include "scenes/city/TrafficPlanner.h"
 #include "scenes/gameplay/GamePlayLayers.h"
 #include "scenes/gameplay/TrafficFigures.h"
 
@@ -22,8 +25,15 @@ const std::array<CarLook, 4> kCars{{{"Sedan", {1.8f, 1.45f, 4.4f}, {0.75f, 0.75f
                                     {"Taxi", {1.8f, 1.5f, 4.5f}, {0.95f, 0.80f, 0.10f}, 9}}};
 const std::array<Color, 4> kWalkers{{{0.55f, 0.20f, 0.25f}, {0.25f, 0.45f, 0.30f}, {0.30f, 0.30f, 0.55f}, {0.6f, 0.5f, 0.3f}}};
 
-void Configure(engine::TrafficManager& manager, const WaypointObjects& waypoints) {
+// The police car drives the middle of its own side of the road: the inner
+// lane, half a lane right of the centre line.
+float KeepRightOf(const RoadGraph& roads) {
+  return roads.edges().empty() ? 0.0f : roads.edges().front().laneWidth * 0.5f;
+}
+
+void Configure(engine::TrafficManager& manager, const WaypointObjects& waypoints, const RoadGraph& roads) {
   manager.roads = waypoints.carRoutes;
+  manager.roadNetwork = ChaseNetwork(roads);
   manager.sidewalks = waypoints.sidewalks;
   manager.maxVehicles = 16;
   manager.maxPedestrians = 12;
@@ -36,15 +46,16 @@ void Configure(engine::TrafficManager& manager, const WaypointObjects& waypoints
 
 }  // namespace
 
-engine::TrafficManager* BuildTraffic(const WaypointObjects& waypoints) {
+engine::TrafficManager* BuildTraffic(const WaypointObjects& waypoints, const RoadGraph& roads) {
   GameObject* traffic = GameObject::Create("Traffic");
   auto* manager = traffic->AddComponent<engine::TrafficManager>();
-  Configure(*manager, waypoints);
+  Configure(*manager, waypoints, roads);
   GameObject* templates = GameObject::Create("Templates", traffic);
   templates->SetActive(false);  // copies run; the originals never do
   GameObject* cars = GameObject::Create("Cars", templates);
   for (const CarLook& look : kCars) {
     GameObject* car = BuildCarTemplate(cars, look);
+    car->AddComponent<engine::KeepDistance>();
     car->AddComponent<AiCarStopScript>();  // a car stands while it touches the rider
     manager->carTemplates.emplace_back(car);
   }
@@ -53,7 +64,11 @@ engine::TrafficManager* BuildTraffic(const WaypointObjects& waypoints) {
     manager->pedestrianTemplates.emplace_back(
         BuildPedestrianTemplate(people, "Pedestrian " + std::to_string(k + 1), kWalkers[k]));
   GameObject* chasers = GameObject::Create("ChaseVehicles", templates);
-  manager->chaseVehicleTemplates.emplace_back(BuildPoliceCarTemplate(chasers));
+  GameObject* police = BuildPoliceCarTemplate(chasers);
+  auto* chase = police->GetComponent<engine::Vehicle>();
+  chase->chaseKeepRight = KeepRightOf(roads);
+  chase->chaseReach = 1.5f;  // turns at the corner of its own lane, not across the kerb
+  manager->chaseVehicleTemplates.emplace_back(police);
   for (auto* kind : {&manager->carTemplates, &manager->pedestrianTemplates, &manager->chaseVehicleTemplates})
     for (const auto& original : *kind) original->SetLayer(kTrafficLayer);
   return manager;

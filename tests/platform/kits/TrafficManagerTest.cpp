@@ -171,6 +171,13 @@ TEST_F(TrafficManagerTest, PedestriansWalkTheSidewalksWithAMoverOfTheirOwn) {
   }
 }
 
+// Where a chase vehicle without a box of its own (2.3 m to its bumper) waits
+// for the player straight ahead: at its stop distance, but never nearer than
+// its gap between bumpers.
+float BumperStop(const Vehicle& vehicle) {
+  return std::max(vehicle.chaseStopDistance, vehicle.chaseGap + 2.3f + TrafficManager::Instance->playerHalfLength);
+}
+
 // The player stands on the ring road: the chaser goes round the ring to the
 // player's point, then waits at its stop distance.
 TEST_F(TrafficManagerTest, ChaseVehiclesDriveToThePlayerAlongTheRoad) {
@@ -192,7 +199,7 @@ TEST_F(TrafficManagerTest, ChaseVehiclesDriveToThePlayerAlongTheRoad) {
     farthestFromRing = std::max(farthestFromRing, std::abs(glm::length(chaser->transform()->position()) - kRingRadius));
   }
   EXPECT_LT(farthestFromRing, 5.0f);  // round the ring, not across it
-  EXPECT_NEAR(Distance(chaser->transform()->position(), onTheRing), vehicle->chaseStopDistance, 0.2f);
+  EXPECT_NEAR(Distance(chaser->transform()->position(), onTheRing), BumperStop(*vehicle), 0.2f);
 }
 
 // A chase vehicle that knows no roads drives straight at the player.
@@ -204,7 +211,7 @@ TEST_F(TrafficManagerTest, WithoutRoadsAChaseVehicleDrivesStraightAtThePlayer) {
   Frames(120);
   EXPECT_LT(Distance(chaser->transform()->position(), {0, 0, 0}), 40);
   Frames(600);
-  EXPECT_NEAR(Distance(chaser->transform()->position(), {0, 0, 0}), 5, 0.2f);  // waits at its stop distance
+  EXPECT_NEAR(Distance(chaser->transform()->position(), {0, 0, 0}), BumperStop(*chaser->GetComponent<Vehicle>()), 0.2f);
 }
 
 TEST_F(TrafficManagerTest, OffAiSwitchesTheChaseTemplatesOffOutsideFreeRide) {

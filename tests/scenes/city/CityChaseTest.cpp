@@ -1,6 +1,7 @@
-// The police car in the game's own town: given the town's car routes as the
-// traffic manager gets them, it drives to a player several blocks away on
-// the tarmac, never through the blocks between.
+// The police car in the game's own town: given every street of the road
+// graph, as the gameplay scene hands them to the traffic manager, it drives
+// on its own side of the road to a player several blocks away, never
+// through the blocks between, and waits short of the player.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "platform/kits/Vehicle.h"
 #include "scenes/city/CityConfig.h"
 #include "scenes/city/CityGenerator.h"
+#include "scenes/city/TrafficPlanner.h"
 
 namespace {
 
@@ -49,6 +51,7 @@ class CityChaseTest : public ::testing::Test {
         GameObject::Create("Point", holder)->transform()->SetPosition(point);
       traffic->roads.push_back(holder->transform());
     }
+    traffic->roadNetwork = scenes::ChaseNetwork(Town().roads);
     traffic->maxVehicles = traffic->maxPedestrians = traffic->maxChaseVehicles = 0;
     player = GameObject::Create("Player");
     traffic->player = player->transform();
@@ -84,6 +87,8 @@ TEST_F(CityChaseTest, ThePoliceCarKeepsToTheRoadsOnItsWayToThePlayer) {
   chase->vehicleStatus = engine::VehicleStatus::ChasePlayer;
   chase->chaseSpeed = 9;
   chase->chaseStopDistance = 8;
+  chase->chaseKeepRight = scenes::GameCityConfig().laneWidth * 0.5f;
+  chase->chaseReach = 1.5f;
   for (size_t k : {size_t{2}, routes.size() - 1}) {
     SCOPED_TRACE("player on route " + std::to_string(k + 1));
     const Vector3 waiting = FarthestPoint(routes[k], police->transform()->position());

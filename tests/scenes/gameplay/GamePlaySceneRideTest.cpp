@@ -122,7 +122,7 @@ TEST_F(GamePlaySceneTest, TrafficFillsUpRoundThePlayerMovesAlongItsRoutesAndFoll
     const float moved = FlatDistance(member->transform()->position(), was);
     if (cleanUp->human) walkers += moved > 2.0f;
     if (!cleanUp->vehicle) continue;
-    cars += moved > 10.0f;
+    cars += moved > 4.0f;  // at least half speed: a car queued behind a slower one still drives on
     EXPECT_TRUE(City().roads.OnCarriageway(member->transform()->position())) << member->name();
   }
   EXPECT_EQ(cars, manager.maxVehicles) << "every car drives on";

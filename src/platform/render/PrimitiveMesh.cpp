@@ -1,0 +1,121 @@
+#include "platform/render/PrimitiveMesh.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+namespace {
+
+constexpr int kSegments = 24;  // around the y axis
+constexpr int kRings = 12;     // pole to pole on a sphere
+constexpr float kTau = 2 * std::numbers::pi_v<float>;
+
+void AddQuad(PrimitiveMesh& mesh, Vector3 normal, Vector3 u, Vector3 v, Vector3 centre) {
+  const auto base = static_cast<uint32_t>(mesh.vertices.size());
+  for (auto [a, b] : {std::pair{-1.f, -1.f}, {1.f, -1.f}, {1.f, 1.f}, {-1.f, 1.f}})
+    mesh.vertices.push_back({centre + u * a + v * b, normal});
+  for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.indices.push_back(base + i);
+}
+
+PrimitiveMesh Cube() {
+  PrimitiveMesh mesh;
+  const Vector3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  for (int axis = 0; axis < 3; ++axis)
+    for (float sign : {1.f, -1.f}) {
+      const Vector3 n = axes[axis] * sign;
+      // u x v == n keeps the winding counter-clockwise from outside.
+      const Vector3 u = axes[(axis + 1) % 3] * 0.5f;
+      const Vector3 v = glm::cross(n, u);
+      AddQuad(mesh, n, u, v, n * 0.5f);
+    }
+  return mesh;
+}
+
+PrimitiveMesh Plane() {
+  PrimitiveMesh mesh;
+  AddQuad(mesh, {0, 1, 0}, {0, 0, 0.5f}, {0.5f, 0, 0}, {0, 0, 0});
+  return mesh;
+}
+
+// A grid of rings around y: ring r at height heights[r] with radius radii[r],
+// each vertex normal from normals(r, angle).
+template <typename NormalFn>
+void AddLathe(PrimitiveMesh& mesh, const std::vector<float>& heights, const std::vector<float>& radii,
+              NormalFn normalAt) {
+  const auto base = static_cast<uint32_t>(mesh.vertices.size());
+  for (size_t r = 0; r < heights.size(); ++r)
+    for (int s = 0; s <= kSegments; ++s) {
+      const float angle = kTau * static_cast<float>(s) / kSegments;
+      const Vector3 around(std::cos(angle), 0, -std::sin(angle));
+      mesh.vertices.push_back({around * radii[r] + Vector3(0, heights[r], 0), normalAt(r, around)});
+    }
+  const uint32_t row = kSegments + 1;
+  for (uint32_t r = 0; r + 1 < heights.size(); ++r)
+    for (uint32_t s = 0; s < static_cast<uint32_t>(kSegments); ++s) {
+      const uint32_t a = base + r * row + s, b = a + 1, c = a + row, d = c + 1;
+      for (uint32_t i : {a, b, d, a, d, c}) mesh.indices.push_back(i);
+    }
+}
+
+// Sphere rings, optionally split at the equator and pulled apart by stretch
+// (a capsule is a sphere whose halves sit stretch apart).
+PrimitiveMesh Sphere(float radius, float stretch) {
+  PrimitiveMesh mesh;
+  std::vector<float> heights, radii;
+  std::vector<Vector3> centres;
+  for (int r = 0; r <= kRings; ++r) {
+    const float polar = std::numbers::pi_v<float> * static_cast<float>(r) / kRings;
+    const float shift = (r <= kRings / 2 ? -stretch : stretch) / 2;
+    heights.push_back(-std::cos(polar) * radius + shift);
+    radii.push_back(std::sin(polar) * radius);
+    if (r == kRings / 2) {  // the equator twice: once per half
+      heights.push_back(-shift);
+      radii.push_back(radius);
+    }
+  }
+  AddLathe(mesh, heights, radii, [&](size_t r, Vector3 around) {
+    const float y = heights[r] + (heights[r] < 0 ? stretch / 2 : -stretch / 2);
+    const float len = std::hypot(radii[r], y);
+    return len > 0 ? glm::normalize(around * radii[r] + Vector3(0, y, 0)) : Vector3(0, y < 0 ? -1 : 1, 0);
+  });
+  return mesh;
+}
+
+void AddDisc(PrimitiveMesh& mesh, float y, Vector3 normal) {
+  const auto centre = static_cast<uint32_t>(mesh.vertices.size());
+  mesh.vertices.push_back({{0, y, 0}, normal});
+  for (int s = 0; s < kSegments; ++s) {
+    const float angle = kTau * static_cast<float>(s) / kSegments;
+    mesh.vertices.push_back({{std::cos(angle) * 0.5f, y, -std::sin(angle) * 0.5f}, normal});
+  }
+  for (uint32_t s = 0; s < static_cast<uint32_t>(kSegments); ++s) {
+    const uint32_t a = centre + 1 + s, b = centre + 1 + (s + 1) % kSegments;
+    // Counter-clockwise seen from the side the normal points to.
+    const bool up = normal.y > 0;
+    mesh.indices.insert(mesh.indices.end(), {centre, up ? a : b, up ? b : a});
+  }
+}
+
+PrimitiveMesh Cylinder() {
+  PrimitiveMesh mesh;
+  AddLathe(mesh, {-1, 1}, {0.5f, 0.5f}, [](size_t, Vector3 around) { return around; });
+  AddDisc(mesh, 1, {0, 1, 0});
+  AddDisc(mesh, -1, {0, -1, 0});
+  return mesh;
+}
+
+}  // namespace
+
+PrimitiveMesh BuildPrimitiveMesh(PrimitiveShape shape) {
+  switch (shape) {
+    case PrimitiveShape::Cube: return Cube();
+    case PrimitiveShape::Sphere: return Sphere(0.5f, 0);
+    case PrimitiveShape::Capsule: return Sphere(0.5f, 1);
+    case PrimitiveShape::Cylinder: return Cylinder();
+    case PrimitiveShape::Plane: return Plane();
+  }
+  return Cube();
+}
+
+}  // namespace engine

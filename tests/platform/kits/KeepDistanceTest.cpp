@@ -1,0 +1,194 @@
+// Traffic that looks ahead: cars on their routes brake smoothly for the
+// player's bike and the cars in front, stop a gap behind them without ever
+// touching, and drive on when the way clears; the police car does the same.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/kits/KeepDistance.h"
+#include "platform/kits/KitFixture.h"
+#include "platform/kits/PathMover.h"
+#include "platform/kits/RoadAhead.h"
+#include "platform/kits/TrafficManager.h"
+#include "platform/kits/Vehicle.h"
+
+namespace engine {
+namespace {
+
+using kittest::Distance;
+
+constexpr float kCarHalf = 2.0f;  // a car without a box of its own counts as 4 m long
+constexpr float kFrame = 1.0f / 60;
+
+// A long straight road north along x = 0, driven one way.
+class KeepDistanceTest : public kittest::KitFixture {
+ protected:
+  KeepDistanceTest() {
+    player = At("Player", {0, 0, 500});
+    traffic = GameObject::Create("Traffic")->AddComponent<TrafficManager>();
+    traffic->player = player->transform();
+    traffic->maxVehicles = 0;
+    traffic->maxPedestrians = 0;
+    traffic->maxChaseVehicles = 0;
+    traffic->despawnDistance = 0;
+    road = GameObject::Create("Road");
+    for (float z = 0; z <= 400; z += 40) At("Point", {0, 0, z}, road);
+    traffic->roads.push_back(road->transform());
+    holder = GameObject::Create("Templates");
+    holder->SetActive(false);
+  }
+
+  // A car of the manager's, set on the road at z (a multiple of 40) heading north.
+  GameObject* Car(float z, float speed) {
+    GameObject* original = GameObject::Create("Car", holder);
+    original->AddComponent<PathMover>()->speed = speed;
+    traffic->carTemplates = {original};
+    traffic->spawnRadius = 1000;
+    traffic->minSpawnDistance = 0;
+    traffic->spawnSpacing = 0;
+    GameObject* car = traffic->Spawn(TrafficKind::Car);
+    traffic->carTemplates.clear();
+    if (!car) return nullptr;
+    car->transform()->SetPosition({0, 0, z});
+    car->transform()->LookAt({0, 0, z + 40});
+    car->GetComponent<PathMover>()->SetPath(road->transform(), static_cast<int>(z / 40) + 1);
+    return car;
+  }
+
+  // Bumper to bumper along the road from a car to the player's bike.
+  float RoomToBike(GameObject* car) const {
+    return player->transform()->position().z - car->transform()->position().z - kCarHalf - traffic->playerHalfLength;
+  }
+
+  GameObject* player;
+  TrafficManager* traffic;
+  GameObject* road;
+  GameObject* holder;
+};
+
+TEST_F(KeepDistanceTest, ACarStopsAGapBehindTheStandingBikeAndDrivesOnWhenItMoves) {
+  player->transform()->SetPosition({0.4f, 0, 120});  // in the lane, a little off its middle
+  GameObject* car = Car(0, 9);
+  ASSERT_NE(car, nullptr);
+  auto* driver = car->GetComponent<KeepDistance>();
+  ASSERT_NE(driver, nullptr) << "the manager's cars keep their distance";
+  float closest = 1e9f;
+  for (int frame = 0; frame < 60 * 30; ++frame) {
+    engine.Frame();
+    closest = std::min(closest, RoomToBike(car));
+  }
+  EXPECT_NEAR(RoomToBike(car), driver->gap, 0.05f) << "waits a gap behind";
+  EXPECT_GE(closest, driver->gap - 0.05f) << "never closer";
+  EXPECT_EQ(driver->speed(), 0);
+  EXPECT_EQ(driver->waitingFor(), player);
+
+  player->transform()->SetPosition({0, 0, 500});  // rides off
+  Frames(60 * 3);
+  EXPECT_GT(car->transform()->position().z, 120) << "drives on past where the bike stood";
+  EXPECT_EQ(driver->waitingFor(), nullptr);
+}
+
+TEST_F(KeepDistanceTest, ABikeBesideTheLaneAndACarCrossingItDoNotStopIt) {
+  player->transform()->SetPosition({3.5f, 0, 60});  // in the next lane
+  GameObject* car = Car(0, 9);
+  GameObject* crossing = At("Crossing", {0, 0, 30});
+  crossing->transform()->LookAt({10, 0, 30});
+  traffic->RoadUsers();  // (a car of the manager's only: this one is not)
+  Frames(60 * 10);
+  EXPECT_GT(car->transform()->position().z, 90);
+}
+
+// A faster car looks farther ahead and starts braking sooner; each brakes no
+// harder than its braking (until the last creep) and stops at its gap.
+TEST_F(KeepDistanceTest, BrakingStartsFartherAheadTheFasterTheCar) {
+  struct Run {
+    float cruise;
+    float roomWhenBraking = -1;
+    float hardest = 0;
+  };
+  std::vector<Run> runs{{5}, {10}, {15}};
+  for (Run& run : runs) {
+    SCOPED_TRACE(run.cruise);
+    player->transform()->SetPosition({0, 0, 200});
+    GameObject* car = Car(0, run.cruise);
+    auto* driver = car->GetComponent<KeepDistance>();
+    float last = driver->speed();
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+      engine.Frame();
+      if (run.roomWhenBraking < 0 && driver->speed() < run.cruise - 1e-3f) run.roomWhenBraking = RoomToBike(car);
+      if (driver->speed() > 1) run.hardest = std::max(run.hardest, (last - driver->speed()) / kFrame);
+      last = driver->speed();
+    }
+    EXPECT_NEAR(RoomToBike(car), driver->gap, 0.05f);
+    EXPECT_LE(run.hardest, driver->braking * 1.05f);
+    Destroy(car);
+    engine.Frame();
+  }
+  EXPECT_LT(runs[0].roomWhenBraking, runs[1].roomWhenBraking);
+  EXPECT_LT(runs[1].roomWhenBraking, runs[2].roomWhenBraking);
+}
+
+// A fast car catches up with a slow one: it falls in behind at the slow
+// one's speed, never nearer than the gap, and no rear-end jam forms.
+TEST_F(KeepDistanceTest, AFastCarFollowsASlowOneAtAGap) {
+  GameObject* slow = Car(40, 4);
+  GameObject* fast = Car(0, 10);
+  auto* driver = fast->GetComponent<KeepDistance>();
+  float closest = 1e9f;
+  for (int frame = 0; frame < 60 * 25; ++frame) {
+    engine.Frame();
+    closest = std::min(closest, slow->transform()->position().z - fast->transform()->position().z - 2 * kCarHalf);
+  }
+  EXPECT_GE(closest, driver->gap - 0.05f);
+  EXPECT_NEAR(driver->speed(), 4, 0.1f);
+  EXPECT_EQ(driver->waitingFor(), slow);
+}
+
+// The police car comes up behind the bike along the road and stops its gap
+// behind, even told to come nearer; with a car standing between, it waits
+// behind the car.
+TEST_F(KeepDistanceTest, ThePoliceCarStopsAGapBehindWhatIsAhead) {
+  const struct {
+    const char* what;
+    bool carBetween;
+  } cases[] = {{"the bike ahead", false}, {"a car between", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    player->transform()->SetPosition({0, 0, 200});
+    GameObject* standing = c.carBetween ? Car(160, 9) : nullptr;
+    if (standing) standing->GetComponent<PathMover>()->Stop();
+    GameObject* police = At("Police", {0, 0, 20});
+    police->transform()->LookAt({0, 0, 200});
+    auto* chase = police->AddComponent<Vehicle>();
+    chase->vehicleStatus = VehicleStatus::ChasePlayer;
+    chase->chaseStopDistance = 1;  // nearer than its gap allows
+    float closest = 1e9f;
+    const float ahead = standing ? 160 - kCarHalf : 200 - traffic->playerHalfLength;
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+      engine.Frame();
+      closest = std::min(closest, ahead - police->transform()->position().z - 2.3f);
+    }
+    EXPECT_NEAR(ahead - police->transform()->position().z - 2.3f, chase->chaseGap, 0.1f);
+    EXPECT_GE(closest, chase->chaseGap - 0.1f);
+    EXPECT_LT(chase->speed(), 0.01f);
+    Destroy(police);
+    if (standing) Destroy(standing);
+    engine.Frame();
+  }
+}
+
+TEST(SafeSpeedTest, AcceleratesToCruiseAndNeverPassesTheStopLine) {
+  EXPECT_FLOAT_EQ(SafeSpeed(0, 10, 1000, 2, 4, 0.5f), 1);    // moving off
+  EXPECT_FLOAT_EQ(SafeSpeed(9.9f, 10, 1000, 2, 4, 0.5f), 10);  // cruising
+  EXPECT_FLOAT_EQ(SafeSpeed(10, 10, 2, 2, 4, 0.02f), 4);     // sqrt(2 * 4 * 2)
+  EXPECT_FLOAT_EQ(SafeSpeed(10, 10, 0.001f, 2, 4, 0.02f), 0.05f);  // the last millimetre in one step
+  EXPECT_EQ(SafeSpeed(10, 10, 0, 2, 4, 0.02f), 0);
+  EXPECT_LT(LookReach(5, 3.5f, 4), LookReach(10, 3.5f, 4));
+  EXPECT_FLOAT_EQ(LookReach(0, 3.5f, 4), 3.5f);
+}
+
+}  // namespace
+}  // namespace engine
