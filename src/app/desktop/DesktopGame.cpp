@@ -1,8 +1,11 @@
 #include "app/desktop/DesktopGame.h"
 
 #include <chrono>
+#include <optional>
 
 #include "app/GameApp.h"
+#include "platform/net/PingService.h"
+#include "platform/net/ReachabilityMonitor.h"
 #include "platform/render/ImageStats.h"
 #include "platform/render/gpu/DevOverlay.h"
 #include "platform/render/gpu/GlWindow.h"
@@ -71,6 +74,13 @@ std::optional<int> RunDesktop(const CommandLine& options, std::ostream& out) {
   if (!renderer) {
     out << "crust-courier: the renderer does not start on " << window->Describe() << ": " << why << "\n";
     return 1;
+  }
+  // A played window lives on the real network; a screenshot run stays on the
+  // simulated one so its picture never depends on the machine's connection.
+  std::optional<engine::ReachabilityMonitor> reachability;
+  if (!options.screenshot) {
+    engine::PingService::UseMode(engine::PingMode::System);
+    reachability.emplace(engine);
   }
   engine::DevOverlay overlay(engine, *window);
   renderer->SetOverlay(&overlay);

@@ -16,8 +16,14 @@ mkdir -p "$work"
 # Mesa's software rasteriser, as on a CI machine without a GPU; OpenAL
 # plays into its null device, so a machine without sound still opens one.
 export LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null
-# Under AddressSanitizer the system libraries' exit-time allocations are not ours.
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan-system-libs.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# Under AddressSanitizer, leaks stay unchecked in this one process: Mesa's
+# drivers are unloaded before the exit-time check, so their allocations cannot
+# be told from ours. Memory errors are still caught; the headless tests check
+# the game's own leaks.
+export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# Under ThreadSanitizer, races inside the uninstrumented sound and GL
+# libraries are theirs, not ours (the list says which).
+export TSAN_OPTIONS="suppressions=$(dirname "$0")/tsan-desktop.supp${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
 xvfb-run -a -s "-screen 0 1280x720x24" \
   "$game" --screenshot "$work/main-menu.png" --seconds 6 --data-dir "$work/save" -v
 "$check" "$work/main-menu.png" 64 0.9
