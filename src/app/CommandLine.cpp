@@ -13,8 +13,13 @@
 namespace app {
 
 void DescribeOptions(CLI::App& cli, CommandLine& options) {
-  cli.add_flag("--headless", options.headless, "run without a window, on the virtual clock");
-  cli.add_option("--script", options.scripts, "play scenario files (with --headless)")->check(CLI::ExistingFile);
+  auto* headless = cli.add_flag("--headless", options.headless, "run without a window, on the virtual clock");
+  auto* scripts =
+      cli.add_option("--script", options.scripts, "play scenario files (headless unless --window)")->check(CLI::ExistingFile);
+  cli.add_flag("--window", options.window,
+               "play the --script files in the game's window: every frame drawn, still on the virtual clock")
+      ->needs(scripts)
+      ->excludes(headless);
   cli.add_flag("--autoplay", options.autoplay,
                "let a bot play mission 1 and driving test 1 and print what happens "
                "(in a fresh temporary save unless --data-dir)");
@@ -28,15 +33,17 @@ void DescribeOptions(CLI::App& cli, CommandLine& options) {
   cli.add_flag("-v,--verbose", options.verbose, "print the game's log while scenarios play");
 }
 
-namespace {
-int RunScenarios(const CommandLine& options, std::ostream& out) {
+int RunScenarios(const CommandLine& options, std::ostream& out, ScenarioWindow* window) {
   ScenarioOptions scenario;
   scenario.dataDir = options.dataDir;
   scenario.settingsFile = options.settingsFile;
   scenario.echoLog = options.verbose;
+  scenario.window = window;
   ScenarioRunner runner(out, scenario);
   return runner.Run(options.scripts);
 }
+
+namespace {
 
 // Without a renderer the game plays headless for a while and says so.
 int RunHeadless(const CommandLine& options, std::ostream& out) {
@@ -76,10 +83,15 @@ bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLA
 }  // namespace
 
 int RunGame(const CommandLine& options, std::ostream& out, DesktopMode desktop) {
-  if (!options.scripts.empty()) return RunScenarios(options, out);
-  if (options.autoplay) return RunAutoplay(options, out);
+  if (!options.scripts.empty() && !options.window) return RunScenarios(options, out);
+  if (options.autoplay && !options.window) return RunAutoplay(options, out);
   if (!options.headless && HasDisplay() && desktop)
     if (const auto code = desktop(options, out)) return *code;
+  if (options.window) {
+    out << "crust-courier: --window needs a display and "
+        << (HasDisplay() && desktop ? "no window opened on it" : "there is none") << "; nothing played\n";
+    return 1;
+  }
   if (options.screenshot) {
     out << "crust-courier: --screenshot needs a window and there is none\n";
     return 1;

@@ -13,8 +13,11 @@ class App;
 
 namespace app {
 
+class ScenarioWindow;
+
 struct CommandLine {
   bool headless = false;
+  bool window = false;  // --script files play in the window (drawn, still on the virtual clock)
   bool autoplay = false;
   std::vector<std::filesystem::path> scripts;
   std::optional<std::filesystem::path> dataDir;
@@ -31,8 +34,10 @@ struct CommandLine {
 using DesktopMode = std::optional<int> (*)(const CommandLine& options, std::ostream& out);
 
 void DescribeOptions(CLI::App& cli, CommandLine& options);
+// Plays options.scripts, drawn in `window` when there is one; the exit code.
+int RunScenarios(const CommandLine& options, std::ostream& out, ScenarioWindow* window = nullptr);
 // Runs the chosen mode; the process exit code. Without a desktop mode (or a
-// display) the game plays headless.
+// display) the game plays headless, and --window is an error.
 int RunGame(const CommandLine& options, std::ostream& out, DesktopMode desktop = nullptr);
 
 }  // namespace app

@@ -13,7 +13,8 @@ namespace app {
 
 GameApp::GameApp(const AppOptions& options)
     : dataDir_(engine::ResolveDataDirectory(options.dataDir)),
-      capture_(std::make_shared<engine::CaptureSink>()) {
+      capture_(std::make_shared<engine::CaptureSink>()),
+      onClosing_(options.onClosing) {
   auto& logger = engine::Logger::Instance();
   logger.AddSink(capture_);
   fileSink_ = std::make_shared<engine::FileSink>((dataDir_ / "crust-courier.log").string());
@@ -38,9 +39,11 @@ GameApp::GameApp(const AppOptions& options)
   physics_ = std::make_unique<engine::PhysicsWorld>(*engine_);
   pointer_ = std::make_unique<engine::PointerRouter>(*engine_);
   scenes::RegisterGameScenes(engine_->scenes());
+  if (options.onCreated) options.onCreated(*this);
 }
 
 GameApp::~GameApp() {
+  if (onClosing_) onClosing_(*this);
   // Objects go first (their OnDestroy may still touch physics, prefs and the
   // log), then the services that outlived them.
   engine_->DestroyAllObjects();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@
 
 namespace app {
 
+class GameApp;
+
 struct AppOptions {
   std::optional<std::filesystem::path> dataDir;       // --data-dir; default: the XDG data folder
   std::optional<std::filesystem::path> settingsFile;  // --settings; default: settings.toml in dataDir
@@ -25,6 +28,11 @@ struct AppOptions {
   engine::LogLevel stderrLevel = engine::LogLevel::Info;
   // Headless runs are silent; the desktop plays through the system's output.
   engine::AudioBackend audio = engine::AudioBackend::Null;
+  // Called once the run's engine and scenes exist, and first thing when the
+  // run ends: what must live exactly as long as the engine (a window's
+  // renderer drawing its frames) comes and goes here.
+  std::function<void(GameApp&)> onCreated;
+  std::function<void(GameApp&)> onClosing;
 };
 
 class GameApp {
@@ -55,6 +63,7 @@ class GameApp {
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::PhysicsWorld> physics_;
   std::unique_ptr<engine::PointerRouter> pointer_;
+  std::function<void(GameApp&)> onClosing_;
   bool booted_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/ScenarioSession.h"
+#include "app/ScenarioWindow.h"
 #include "app/TempDirectory.h"
 
 namespace app {
@@ -11,7 +12,15 @@ ScenarioRunner::ScenarioRunner(std::ostream& out, ScenarioOptions options)
     : out_(out), options_(std::move(options)) {}
 
 int ScenarioRunner::Run(const std::vector<std::filesystem::path>& files) {
-  for (const auto& file : files) RunFile(file);
+  const ScenarioWindow::Scope scope(options_.window);
+  for (const auto& file : files) {
+    if (options_.window && !options_.window->stopReason().empty()) {
+      out_ << file.string() << ":0: error: not played: " << options_.window->stopReason() << std::endl;
+      ++totals_.failed;
+      break;
+    }
+    RunFile(file);
+  }
   out_ << totals_.passed << " passed, " << totals_.failed << " failed" << std::endl;
   return totals_.failed == 0 ? 0 : 1;
 }
@@ -30,6 +39,10 @@ void ScenarioRunner::RunFile(const std::filesystem::path& file) {
   AppOptions appOptions;
   appOptions.logToStderr = options_.echoLog;
   appOptions.settingsFile = options_.settingsFile;
+  if (ScenarioWindow* window = options_.window) {
+    appOptions.onCreated = [window](GameApp& app) { window->Attach(app); };
+    appOptions.onClosing = [window](GameApp&) { window->Detach(); };
+  }
   if (options_.dataDir) {
     appOptions.dataDir = options_.dataDir;
   } else {

@@ -15,12 +15,17 @@ class SceneManager;
 
 namespace app {
 
+class ScenarioWindow;
+
 struct ScenarioOptions {
   std::optional<std::filesystem::path> dataDir;  // default: a new empty folder per file
   std::optional<std::filesystem::path> settingsFile;
   // Extra scenes for this run (test fixtures), registered after the game's.
   std::function<void(engine::SceneManager&)> extraScenes;
   bool echoLog = false;  // also print the game's log to stderr
+  // Draws every file's run (`--window`); nullptr plays headless. Once it
+  // stops (the player closed it) no further file is played.
+  ScenarioWindow* window = nullptr;
 };
 
 struct ScenarioTotals {

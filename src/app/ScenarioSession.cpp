@@ -5,6 +5,7 @@
 #include "app/ScenarioAds.h"
 #include "app/ScenarioAnalytics.h"
 #include "app/ScenarioInspector.h"
+#include "app/ScenarioScreenshot.h"
 #include "platform/engine/Value.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/UiObjects.h"
@@ -54,6 +55,7 @@ Result<void> ScenarioSession::RunLine(const std::string& line) {
   if (lexed.error) return Failure{*lexed.error};
   if (lexed.tokens.empty()) return {};
   const std::string& name = lexed.tokens.front().text;
+  if (auto handled = RunWindowCommand(name, {lexed.tokens.begin() + 1, lexed.tokens.end()}, out_)) return *handled;
   if (auto handled = RunAnalyticsCommand(name, {lexed.tokens.begin() + 1, lexed.tokens.end()})) return *handled;
   if (auto handled = RunAdsCommand(name, {lexed.tokens.begin() + 1, lexed.tokens.end()})) return *handled;
   auto command = commands_.find(name);

@@ -2,6 +2,7 @@
 #include "ads/BindAds.h"
 #include "analytics/BindAnalytics.h"
 #include "audio/BindSoundManager.h"
+#include "frontend/BackKey.h"
 #include "frontend/BindMainMenu.h"
 #include "platform/audio/BindAudio.h"
 #include "platform/engine/BindRender.h"
@@ -39,6 +40,7 @@ void BindGameTypes() {
   loading::BindLoadingTypes();
   BindStoreTypes();
   frontend::BindMainMenuTypes();
+  frontend::BindBackKey();
   BindLevelSelectionSceneTypes();
   BindGarageSceneTypes();
 }

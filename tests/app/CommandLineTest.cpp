@@ -1,8 +1,10 @@
 #include "app/CommandLine.h"
 
+#include <CLI/CLI.hpp>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -68,6 +70,78 @@ TEST_F(CommandLineTest, AScreenshotWithoutAWindowIsAnError) {
   EXPECT_EQ(app::RunGame(options, out, FakeDesktop), 1);
   EXPECT_NE(out.str().find("--screenshot needs a window"), std::string::npos) << out.str();
   EXPECT_FALSE(std::filesystem::exists(*options.screenshot));
+}
+
+TEST_F(CommandLineTest, ScriptsPlayHeadlessWithoutWindowEvenWithADisplay) {
+  options.scripts = {dir.path() / "one.play"};
+  std::ofstream(options.scripts[0]) << "boot none\nexpect realtime > 0\n";
+  EXPECT_EQ(app::RunGame(options, out, FakeDesktop), 0);
+  EXPECT_EQ(desktopCalls, 0);
+  EXPECT_EQ(out.str(), "1 passed, 0 failed\n");
+}
+
+TEST_F(CommandLineTest, WindowedScriptsAreTheWindowsToPlay) {
+  options.scripts = {dir.path() / "one.play"};
+  options.window = true;
+  desktopAnswer = 0;
+  EXPECT_EQ(app::RunGame(options, out, FakeDesktop), 0);
+  EXPECT_EQ(desktopCalls, 1);
+}
+
+TEST_F(CommandLineTest, WindowedScriptsWithoutAWindowAreAnErrorNotAHeadlessRun) {
+  options.scripts = {dir.path() / "one.play"};
+  std::ofstream(options.scripts[0]) << "boot none\n";
+  options.window = true;
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const std::optional<std::string> savedWayland = wayland ? std::optional<std::string>(wayland) : std::nullopt;
+  unsetenv("WAYLAND_DISPLAY");
+  struct Case {
+    bool display;
+    int expectedDesktopCalls;
+    const char* why;
+  };
+  const Case cases[] = {{false, 0, "there is none"}, {true, 1, "no window opened on it"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    desktopCalls = 0;
+    out.str("");
+    c.display ? setenv("DISPLAY", ":77", 1) : unsetenv("DISPLAY");
+    EXPECT_EQ(app::RunGame(options, out, FakeDesktop), 1);
+    EXPECT_EQ(desktopCalls, c.expectedDesktopCalls);
+    EXPECT_EQ(out.str(), std::string("crust-courier: --window needs a display and ") + c.why + "; nothing played\n");
+  }
+  if (savedWayland) setenv("WAYLAND_DISPLAY", savedWayland->c_str(), 1);
+}
+
+TEST_F(CommandLineTest, WindowNeedsScriptsAndExcludesHeadless) {
+  const auto script = (dir.path() / "one.play").string();
+  std::ofstream(script) << "";
+  struct Case {
+    std::vector<std::string> args;
+    bool parses;
+  };
+  const Case cases[] = {
+      {{"--window", "--script", script}, true},
+      {{"--window"}, false},
+      {{"--window", "--headless", "--script", script}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.front() + " ... (" + std::to_string(c.args.size()) + " args)");
+    app::CommandLine parsed;
+    CLI::App cli;
+    app::DescribeOptions(cli, parsed);
+    std::vector<std::string> reversed(c.args.rbegin(), c.args.rend());  // CLI11 takes the arguments back to front
+    bool parses = true;
+    try {
+      cli.parse(reversed);
+    } catch (const CLI::ParseError&) {
+      parses = false;
+    }
+    EXPECT_EQ(parses, c.parses);
+    if (parses) {
+      EXPECT_TRUE(parsed.window);
+    }
+  }
 }
 
 }  // namespace

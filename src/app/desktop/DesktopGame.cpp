@@ -1,9 +1,17 @@
 #include "app/desktop/DesktopGame.h"
 
 #include <chrono>
+#include <cstdio>
+#include <future>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/GameApp.h"
+#include "app/desktop/DesktopScenarioWindow.h"
+#include "app/desktop/ProcessStats.h"
+#include "platform/ads/overlay/AdOverlay.h"
 #include "platform/net/PingService.h"
 #include "platform/net/ReachabilityMonitor.h"
 #include "platform/render/ImageStats.h"
@@ -21,8 +29,37 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
+// Where the time up to the first frame went, for --verbose.
+struct StartupLaps {
+  std::vector<std::pair<const char*, double>> laps;  // what, seconds since main
+  void Lap(const char* what) { laps.emplace_back(what, SecondsSinceMainStarted()); }
+
+  std::string Describe() const {
+    char text[64];
+    std::snprintf(text, sizeof text, "main at %.3f s", FirstFrameSeconds() - SecondsSinceMainStarted());
+    std::string line = text;
+    double previous = 0;
+    for (const auto& [what, at] : laps) {
+      std::snprintf(text, sizeof text, "; %s %.3f", what, at - previous);
+      line += text;
+      previous = at;
+    }
+    return line;
+  }
+  static double FirstFrameSeconds() { return SecondsSinceProcessStart().value_or(SecondsSinceMainStarted()); }
+};
+
+void ReportFirstFrame(const engine::GlWindow& window, const StartupLaps& laps, std::ostream& out) {
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.3f", StartupLaps::FirstFrameSeconds());
+  out << "crust-courier: " << window.Describe() << "; first frame shown " << seconds
+      << " s after the process started (" << laps.Describe() << ")\n";
+}
+
+void ReportPeakMemory(std::ostream& out) {
+  char mib[32];
+  std::snprintf(mib, sizeof mib, "%.1f", PeakResidentMiB());
+  out << "crust-courier: peak resident memory " << mib << " MiB\n";
 }
 
 // The button a held mouse button or finger rests on draws pressed.
@@ -58,23 +95,50 @@ int SaveScreenshot(engine::Renderer& renderer, const std::filesystem::path& path
   return 0;
 }
 
+// The scenario files, every frame drawn in the window.
+int PlayScenariosInWindow(const CommandLine& options, std::ostream& out) {
+  std::string why;
+  auto window = engine::GlWindow::Open({}, why);
+  if (!window) {
+    out << "crust-courier: --window: no window opens (" << why << "); nothing played\n";
+    return 1;
+  }
+  if (options.verbose) out << "crust-courier: scenarios in the window, " << window->Describe() << "\n";
+  DesktopScenarioWindow view(*window);
+  const int code = RunScenarios(options, out, &view);
+  if (options.verbose) {
+    out << "crust-courier: " << view.framesShown() << " frames drawn\n";
+    ReportPeakMemory(out);
+  }
+  return code;
+}
+
 }  // namespace
 
 std::optional<int> RunDesktop(const CommandLine& options, std::ostream& out) {
-  const Clock::time_point start = Clock::now();
+  if (options.window) return PlayScenariosInWindow(options, out);
+  StartupLaps laps;
+  // The game's services and scenes come up while the display's GL driver
+  // loads (most of the time before the first frame): they share nothing.
+  auto starting =
+      std::async(std::launch::async, [&options] { return std::make_unique<GameApp>(DesktopAppOptions(options)); });
   std::string why;
   auto window = engine::GlWindow::Open({}, why);
+  laps.Lap("window");
+  const std::unique_ptr<GameApp> started = starting.get();
+  laps.Lap("game");
   if (!window) {
     out << "crust-courier: no window (" << why << "); running headless instead\n";
     return std::nullopt;
   }
-  GameApp game(DesktopAppOptions(options));
+  GameApp& game = *started;
   auto& engine = game.engine();
   auto renderer = engine::Renderer::Create(engine, *window, why);
   if (!renderer) {
     out << "crust-courier: the renderer does not start on " << window->Describe() << ": " << why << "\n";
     return 1;
   }
+  laps.Lap("renderer");
   // A played window lives on the real network; a screenshot run stays on the
   // simulated one so its picture never depends on the machine's connection.
   std::optional<engine::ReachabilityMonitor> reachability;
@@ -88,10 +152,19 @@ std::optional<int> RunDesktop(const CommandLine& options, std::ostream& out) {
   engine::SdlInput input(engine, *window);
   input.SetObserver([&overlay](const void* event) { return overlay.Observe(event); });
   input.Poll();  // the window's size before the first frame lays anything out
+  laps.Lap("input");
   game.Boot(options.scene.empty() ? std::string(scenes::kStartupScene) : options.scene);
-  if (options.verbose)
-    out << "crust-courier: " << window->Describe() << "; first frame after " << SecondsSince(start) << " s\n";
+  engine::ads::AdOverlay::Install();  // the simulated ads drawn as a player meets them
+  laps.Lap("first frame");
+  bool firstFrameReported = false;
+  auto reportFirstFrame = [&] {
+    if (!options.verbose || firstFrameReported || renderer->framesShown() == 0) return;
+    ReportFirstFrame(*window, laps, out);
+    firstFrameReported = true;
+  };
+  reportFirstFrame();
 
+  int code = 0;
   bool captureAsked = false;
   Clock::time_point last = Clock::now();
   while (!engine::Application::quitRequested()) {
@@ -104,6 +177,7 @@ std::optional<int> RunDesktop(const CommandLine& options, std::ostream& out) {
       captureAsked = true;
     }
     renderer->SetPressedButton(PressedButton(engine));
+    if (const engine::Button* focused = engine::UiNavigator::FocusedButton()) renderer->SetPressedButton(focused);
     const Clock::time_point now = Clock::now();
     // A screenshot run steps the game's clock like a headless run, so the
     // picture shows the same moment on a slow machine as on a fast one.
@@ -112,9 +186,14 @@ std::optional<int> RunDesktop(const CommandLine& options, std::ostream& out) {
     else
       engine.Frame(std::chrono::duration<double>(now - last).count());
     last = now;
-    if (captureAsked) return SaveScreenshot(*renderer, *options.screenshot, out);
+    reportFirstFrame();
+    if (captureAsked) {
+      code = SaveScreenshot(*renderer, *options.screenshot, out);
+      break;
+    }
   }
-  return 0;
+  if (options.verbose) ReportPeakMemory(out);
+  return code;
 }
 
 }  // namespace app

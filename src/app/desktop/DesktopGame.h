@@ -11,7 +11,11 @@ namespace app {
 
 // The exit code, or nullopt when no window could be opened (the caller then
 // plays headless). With options.screenshot the run plays options.seconds on
-// the fixed headless step, saves the frame shown then and stops.
+// the fixed headless step, saves the frame shown then and stops. With
+// options.window it plays options.scripts drawn in the window instead (an
+// error, not nullopt, when no window opens). With options.verbose it says
+// when the first frame was shown, counted from the process's start, and the
+// peak resident memory at the end.
 std::optional<int> RunDesktop(const CommandLine& options, std::ostream& out);
 
 }  // namespace app

@@ -36,6 +36,8 @@ void AdSimulation::DeclareSettings() {
   settings.Declare(kJitterSetting, 0.0, "up to this many more seconds, drawn per ad request");
   settings.Declare(kPaidValueSetting, 0, "paid-event value reported at each ad impression (0: none)");
   settings.Declare(kSeedSetting, 1, "seed of the simulated ad networks' draws");
+  settings.Declare(kRewardCountdownSetting, 5.0,
+                   "unscaled seconds a rewarded or video ad plays before closing it counts as watched");
 }
 
 void AdSimulation::ResetStatics() {
@@ -112,6 +114,29 @@ void AdSimulation::SetAutoPaidValue(int64_t value) {
 }
 
 // --- Inspecting -----------------------------------------------------------------
+
+std::vector<AdSimulation::ShownBanner> AdSimulation::VisibleBanners() const {
+  std::lock_guard lock(mutex_);
+  std::vector<ShownBanner> shown;
+  for (const auto& weak : banners_) {
+    auto banner = weak.lock();
+    if (banner && !banner->destroyed && banner->shown && banner->filled)
+      shown.push_back({banner->adUnitId, banner->position, banner->size});
+  }
+  return shown;
+}
+
+std::optional<AdSimulation::ShownFullScreenAd> AdSimulation::FullScreenAd() const {
+  std::lock_guard lock(mutex_);
+  if (!screen_) return std::nullopt;
+  ShownFullScreenAd ad;
+  ad.serial = screen_->openReport;
+  ad.network = screen_->network;
+  ad.adUnitId = screen_->adUnitId;
+  if (screen_->primary) ad.kind = screen_->primary->kind;
+  ad.opened = screen_->opened;
+  return ad;
+}
 
 std::string AdSimulation::Showing() const {
   std::lock_guard lock(mutex_);

@@ -46,6 +46,10 @@
 
 namespace engine::ads {
 
+// Unscaled seconds a rewarded or video ad plays before closing it counts as
+// watched to the end (the desktop's ad overlay counts them down).
+inline constexpr const char* kRewardCountdownSetting = "ads.reward_countdown_seconds";
+
 class AdSimulation {
  public:
   static AdSimulation& Instance();
@@ -82,6 +86,23 @@ class AdSimulation {
   std::string ClickBanner(const std::string& adUnitId);
 
   // --- Inspecting it --------------------------------------------------------
+  // What the player sees: a banner view shown and filled, where and how big.
+  struct ShownBanner {
+    std::string adUnitId;
+    AdPosition position = AdPosition::Top;
+    AdSize size;
+  };
+  // The full-screen ad on screen. `serial` differs for every show that
+  // reached the screen, so a watcher tells a new ad from the one it saw.
+  struct ShownFullScreenAd {
+    uint64_t serial = 0;
+    AdNetwork network = AdNetwork::Primary;
+    std::string adUnitId;
+    std::optional<FullScreenKind> kind;  // the primary network's ads only
+    bool opened = false;                 // its opening has been reported
+  };
+  std::vector<ShownBanner> VisibleBanners() const;  // in creation order: later ones on top
+  std::optional<ShownFullScreenAd> FullScreenAd() const;
   std::string Showing() const;  // unit id of the full-screen ad on screen, or "none"
   std::optional<AdNetwork> ShowingNetwork() const;
   int Loads(AdNetwork network, const std::string& adUnitId) const;  // load requests

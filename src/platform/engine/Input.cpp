@@ -7,6 +7,16 @@
 
 namespace engine {
 
+// A finger that slides keeps its touch; one that went down or lifted this
+// frame keeps that phase.
+void InputState::MoveTouch(int fingerId, Vector2 position) {
+  for (auto& touch : touches) {
+    if (touch.fingerId != fingerId || touch.phase == TouchPhase::Ended) continue;
+    touch.position = position;
+    if (touch.phase == TouchPhase::Stationary) touch.phase = TouchPhase::Moved;
+  }
+}
+
 void InputState::BeginFrame() {
   down.clear();
   up.clear();
@@ -30,6 +40,9 @@ void InputState::BeginFrame() {
       case Event::TouchUp:
         for (auto& touch : touches)
           if (touch.fingerId == event.fingerId) touch.phase = TouchPhase::Ended;
+        break;
+      case Event::TouchMove:
+        MoveTouch(event.fingerId, event.position);
         break;
       case Event::MouseMove:
         mousePosition = event.position;

@@ -40,7 +40,7 @@ struct InputState {
   std::unordered_set<int> padHeld, padDown;
   // Posted since the last frame, applied at the next frame start.
   struct Event {
-    enum Kind { KeyDown, KeyUp, TouchDown, TouchUp, MouseMove, PadAxis, PadButtonDown, PadButtonUp } kind;
+    enum Kind { KeyDown, KeyUp, TouchDown, TouchUp, MouseMove, PadAxis, PadButtonDown, PadButtonUp, TouchMove } kind;
     KeyCode key = KeyCode::None;
     Vector2 position{0, 0};
     int fingerId = 0;  // for pad events: the axis or button
@@ -52,6 +52,9 @@ struct InputState {
 
   void BeginFrame();
   void Post(const Event& event) { pending.push_back(event); }
+
+ private:
+  void MoveTouch(int fingerId, Vector2 position);
 };
 
 namespace Input {

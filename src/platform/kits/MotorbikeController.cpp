@@ -31,6 +31,10 @@ float KeyboardSteer() {
   return steer;
 }
 
+bool KeyboardBrake() {
+  return Input::GetKey(KeyCode::DownArrow) || Input::GetKey(KeyCode::S) || Input::GetKey(KeyCode::Space);
+}
+
 float GamepadSteer() {
   const float stick = Input::GetGamepadAxis(GamepadAxis::LeftX);
   return std::abs(stick) < kStickDeadZone ? 0.0f : stick;
@@ -86,8 +90,7 @@ bool MotorbikeController::ThrottleHeld() const {
 
 bool MotorbikeController::BrakeHeld() const {
   if (!ControlsShown()) return false;
-  return brakeInput || (useKeyboard && (Input::GetKey(KeyCode::DownArrow) || Input::GetKey(KeyCode::S))) ||
-         (useGamepad && GamepadBrake());
+  return brakeInput || (useKeyboard && KeyboardBrake()) || (useGamepad && GamepadBrake());
 }
 
 float MotorbikeController::SteerAmount() const {

@@ -4,12 +4,13 @@
 // wheels: a ray down from its origin finds the road and the controller holds
 // the origin rideHeight above it, so give the bike a solid collider whose
 // bottom stays above the road (it must not drag on it) and the origin at the
-// height of the wheels' hubs or so. Off the road (in the air) it only falls. Inputs come from the
-// on-screen buttons (the fields and operations below) and the keyboard
-// (arrows or WASD, R resets); they count only while the driving controls are
-// shown. A guide arrow points at `target`. The trigger sequences leave the
-// bike "parked" (kinematic, or drag at `parkedDrag`); the first throttle once
-// the controls are shown again lets it drive on.
+// height of the wheels' hubs or so. Off the road (in the air) it only falls.
+// Inputs come from the on-screen buttons (the fields and operations below),
+// the keyboard (arrows or WASD, Space brakes too, R resets) and a game
+// controller; they count only while the driving controls are shown. A guide
+// arrow points at `target`. The trigger sequences leave the bike "parked"
+// (kinematic, or drag at `parkedDrag`); the first throttle once the controls
+// are shown again lets it drive on.
 #pragma once
 
 #include <string>

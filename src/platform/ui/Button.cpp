@@ -22,4 +22,10 @@ bool Button::Click() {
   return true;
 }
 
+void Button::Release() {
+  if (!gameObject() || IsDestroyed()) return;
+  const std::string source = gameObject()->name();
+  onRelease.Invoke(source);
+}
+
 }  // namespace engine

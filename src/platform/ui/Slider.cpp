@@ -3,11 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/RectTransform.h"
+
 namespace engine {
 
 float Slider::normalizedValue() const {
   const float span = maxValue_ - minValue_;
   return span == 0 ? 0 : (value_ - minValue_) / span;
+}
+
+void Slider::DragTo(Vector2 canvasPoint) {
+  const Rect rect = CanvasRectOf(gameObject());
+  if (rect.width <= 0) return;
+  const float share = std::clamp((canvasPoint.x - rect.xMin()) / rect.width, 0.0f, 1.0f);
+  SetValue(minValue_ + share * (maxValue_ - minValue_));
 }
 
 void Slider::SetMinValue(float minValue) {

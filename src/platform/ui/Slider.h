@@ -1,7 +1,9 @@
-// A value in [minValue, maxValue], shown as a bar (loading progress).
+// A value in [minValue, maxValue], shown as a bar (loading progress), or a
+// handle a finger drags (the steering slider).
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/ui/UiEvent.h"
 
 namespace engine {
@@ -11,6 +13,16 @@ class Slider : public Component {
   // Fired with the new value, only when the value really changes (a write of
   // the current value, or one clamped back to it, is silent).
   UiEvent<float> onValueChanged;
+  // A pointer pressed on a draggable slider sets its value from where the
+  // pointer is, left end minValue, right end maxValue, until it lets go.
+  // Off by default: a progress bar is no control.
+  bool draggable = false;
+  // Fired when the pointer that dragged the slider lets go.
+  UiEvent<> onRelease;
+
+  // The value under a canvas point across the slider's rect, notifying as
+  // SetValue does; points beyond an end give that end.
+  void DragTo(Vector2 canvasPoint);
 
   float value() const { return value_; }
   void SetValue(float value) { Apply(value, true); }

@@ -2,18 +2,63 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "platform/audio/AudioListener.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/kits/Camera.h"
 #include "platform/kits/ChaseCamera.h"
 #include "platform/kits/MotorbikeController.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/ui/RawImage.h"
+#include "scenes/gameplay/ScenePart.h"
 
 namespace scenes {
 
 namespace {
+
+using engine::GameObject;
+
 constexpr float kMapFieldOfView = 60.0f;
 constexpr float kMapMargin = 1.1f;  // a little ground round the play area
+constexpr int kMapTexels = 256;     // per side of the map's picture
+// Seen by the map camera only: the marker over the player's bike.
+constexpr int kMapOnlyLayer = 30;
+constexpr float kMarkerShare = 0.05f;   // of the map's width across
+constexpr float kMarkerHeight = 40.0f;  // metres over the bike, clear of the roofs
+const engine::Color kMarkerColor{1.0f, 0.9f, 0.1f};
+const engine::Color kMarkerNose{0.9f, 0.1f, 0.1f};
+
+// A bright disc high over every bike, its red nose pointing the way the bike
+// faces; only the one ridden is active, so only it shows.
+void MarkBikes(float diameter) {
+  std::vector<GameObject*> bikes;
+  for (const auto& object : engine::Engine::Current().objects())
+    if (object->CompareTag("Player") && object->GetComponent<engine::MotorbikeController>()) bikes.push_back(object.get());
+  for (GameObject* bike : bikes) {
+    GameObject* marker = AddPoint(bike, "MapMarker", {0, kMarkerHeight, 0});
+    GameObject* disc = AddPart(marker, "Disc", engine::PrimitiveShape::Cylinder, {0, 0, 0},
+                               {diameter, diameter * 0.1f, diameter}, kMarkerColor);
+    GameObject* nose = AddPart(marker, "Nose", engine::PrimitiveShape::Cube, {0, diameter * 0.1f, diameter * 0.3f},
+                               {diameter * 0.25f, diameter * 0.1f, diameter * 0.45f}, kMarkerNose);
+    for (GameObject* part : {marker, disc, nose}) part->SetLayer(kMapOnlyLayer);
+  }
+}
+
+// The HUD's "MapView" (built before the map camera) shows the camera's picture.
+void ShowOnMapView(const std::shared_ptr<engine::RenderTexture>& picture) {
+  for (const auto& object : engine::Engine::Current().objects()) {
+    if (object->name() != "MapView") continue;
+    if (auto* view = object->GetComponent<engine::RawImage>()) {
+      view->texture = picture;
+      return;
+    }
+  }
+  engine::Debug::LogWarning("map: the HUD has no MapView raw image; the town map is drawn but never shown");
+}
+
 }  // namespace
 
 engine::GameObject* BuildBikeCamera() {
@@ -21,7 +66,8 @@ engine::GameObject* BuildBikeCamera() {
   rig->AddComponent<engine::ChaseCamera>();
   engine::GameObject* lens = engine::GameObject::Create("MainCamera", rig);
   lens->SetTag("MainCamera");
-  lens->AddComponent<engine::Camera>();
+  auto* camera = lens->AddComponent<engine::Camera>();
+  camera->cullingMask &= ~(1u << kMapOnlyLayer);
   lens->AddComponent<engine::AudioListener>();  // the player hears from behind the bike
   return rig;
 }
@@ -43,6 +89,9 @@ engine::GameObject* BuildMapCamera(const CityLayout& city) {
   auto* lens = eye->AddComponent<engine::Camera>();
   lens->fieldOfView = kMapFieldOfView;
   lens->farClipPlane = height + 50;
+  lens->targetTexture = std::make_shared<engine::RenderTexture>(kMapTexels, kMapTexels, "CityMap");
+  ShowOnMapView(lens->targetTexture);
+  MarkBikes(2 * halfSpan * kMarkerShare);
   return map;
 }
 

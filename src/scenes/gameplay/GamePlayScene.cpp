@@ -1,5 +1,6 @@
 #include "scenes/gameplay/GamePlayScene.h"
 
+#include "frontend/BackKey.h"
 #include "gameplay/GamePlayScript.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
@@ -163,6 +164,7 @@ void BuildGamePlayScene() {
   GamePlayScript* controller = CreateGameController();
   refs->gameController = controller->gameObject();
   const HudObjects hud = BuildGamePlayHud(controller);
+  BackKey::AddTo(hud.canvas, {"Resume"}, "PauseButton");
   TakeHud(*refs, hud);
   BuildRiders(*refs, hud, waypoints, *traffic);
   refs->map = BuildMapCamera(layout);

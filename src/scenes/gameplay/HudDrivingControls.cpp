@@ -20,31 +20,43 @@ const engine::Vector2 kPadSize{200, 200};
 UiBox LeftSide(float x) { return UiBox{{0, 0}, {x, 160}, kPadSize}; }
 UiBox RightSide(float x) { return UiBox{{1, 0}, {-x, 160}, kPadSize}; }
 
+// Each button drives only its own input, so two thumbs can ride and steer
+// at once; the brake wins while both pedals are held.
 void Throttle(GameObject* group, engine::MotorbikeController* bike) {
   engine::Button* button = AddPlainButton(group, "Accelerate", RightSide(160), "GO");
-  button->onClick.AddBinding(bike, "Brake", {"false"});
   button->onClick.AddBinding(bike, "Accelerate", {"true"});
-  button->onClick.AddBinding(bike, "Steer", {"0"});
+  button->onRelease.AddBinding(bike, "Accelerate", {"false"});
 }
 
 void Brake(GameObject* group, engine::MotorbikeController* bike) {
   engine::Button* button = AddPlainButton(group, "Brake", RightSide(400), "BRAKE");
-  button->onClick.AddBinding(bike, "Accelerate", {"false"});
   button->onClick.AddBinding(bike, "Brake", {"true"});
+  button->onRelease.AddBinding(bike, "Brake", {"false"});
+}
+
+void SteerButton(GameObject* group, const char* name, const UiBox& box, const char* caption,
+                 engine::MotorbikeController* bike, const char* amount) {
+  engine::Button* button = AddButton(group, name, box, caption, bike, "Steer", {amount});
+  button->onRelease.AddBinding(bike, "Steer", {"0"});
 }
 
 void Reset(GameObject* group, engine::MotorbikeController* bike) {
   AddButton(group, "Reset", UiBox{{1, 0}, {-280, 400}, {160, 120}}, "RESET", bike, "ResetBike");
 }
 
-// Slides from -1 (full left) to 1 (full right).
+// Slides from -1 (full left) to 1 (full right) under the thumb, and springs
+// back to straight ahead when the thumb lifts.
 void SteeringSlider(GameObject* group, engine::MotorbikeController* bike) {
   auto* slider = AddPanel(group, "Steering", UiBox{{0, 0}, {300, 160}, {500, 120}})->AddComponent<engine::Slider>();
   slider->SetMinValue(-1);
   slider->SetMaxValue(1);
   slider->SetValueWithoutNotify(0);
+  slider->draggable = true;
   slider->onValueChanged.AddListener([bike = engine::Ref<engine::MotorbikeController>(bike)](float amount) {
     if (bike) bike->Steer(amount);
+  });
+  slider->onRelease.AddListener([self = engine::Ref<engine::Slider>(slider)] {
+    if (self) self->SetValue(0);
   });
 }
 
@@ -63,8 +75,8 @@ void AddDrivingButtons(const HudObjects& hud, engine::MotorbikeController* bike)
   GameObject* pad = hud.gpButtons;
   Throttle(pad, bike);
   Brake(pad, bike);
-  AddButton(pad, "Left", LeftSide(160), "<", bike, "Steer", {"-1"});
-  AddButton(pad, "Right", LeftSide(400), ">", bike, "Steer", {"1"});
+  SteerButton(pad, "Left", LeftSide(160), "<", bike, "-1");
+  SteerButton(pad, "Right", LeftSide(400), ">", bike, "1");
   Reset(pad, bike);
   GameObject* alternative = hud.rccButtons;
   Throttle(alternative, bike);

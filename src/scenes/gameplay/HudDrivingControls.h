@@ -1,9 +1,10 @@
 // The on-screen driving controls "BikeControlBtns": the button group
 // `gpButtons` (throttle, brake, left, right, reset) and the alternative
 // group `rccButtons` (throttle, brake, a steering slider, reset), hidden
-// until the level shows it. The UI reports presses only, so the driving
-// buttons latch: throttle rides on straight until the brake is pressed,
-// and left or right hold their lock until the other is pressed.
+// until the level shows it. The driving buttons hold: each drives the bike
+// while a finger (or the mouse) stays on it and lets go when it lifts or
+// slides off; the steering slider follows the thumb and springs back to
+// straight ahead. A scenario's click presses without letting go.
 #pragma once
 
 #include "scenes/gameplay/GamePlayHud.h"

@@ -51,15 +51,15 @@ void BuildTimerPanel(GameObject* canvas, HudObjects& hud) {
 }
 
 void BuildRewardPanels(GameObject* canvas, HudObjects& hud) {
-  hud.coins = BalancePanel(canvas, "Coins", 60, CoinsText1::Currency::Coins);
+  hud.coins = BalancePanel(canvas, "Coins", kBelowTopBanners, CoinsText1::Currency::Coins);
   FlashLabel(hud.coins, "CoinGain", 0);
-  hud.xp = BalancePanel(canvas, "XP", 160, CoinsText1::Currency::XP);
+  hud.xp = BalancePanel(canvas, "XP", kBelowTopBanners + 100, CoinsText1::Currency::XP);
   FlashLabel(hud.xp, "XpGain", 0);
   FlashLabel(hud.xp, "XpLoss", 0);
 }
 
 void BuildCityMap(GameObject* canvas, HudObjects& hud) {
-  hud.citymap = AddImage(canvas, "CityMap", UiBox{{1, 1}, {-190, -190}, {340, 340}}, kPanel)->gameObject();
+  hud.citymap = AddImage(canvas, "CityMap", UiBox{{1, 1}, {-190, -kBelowTopBanners - 130}, {340, 340}}, kPanel)->gameObject();
   // The map camera's picture of the town.
   AddPanel(hud.citymap, "MapView", UiBox{{0.5f, 0.5f}, {0, 0}, {320, 320}})->AddComponent<engine::RawImage>();
   hud.citymap->SetActive(false);  // shown when the driving starts

@@ -19,6 +19,11 @@ class Text;
 
 namespace scenes {
 
+// How far below the canvas's top edge the HUD's top row is centred: the small
+// banners of a level take the top corners (131 units high on a phone), and a
+// control under one could not be pressed.
+constexpr float kBelowTopBanners = 200;
+
 // Where a widget sits in its parent: the parent's point `anchor` (fractions,
 // 0,0 bottom-left) plus `offset`, the widget's centre there, `size` wide.
 struct UiBox {

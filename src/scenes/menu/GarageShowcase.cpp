@@ -4,6 +4,7 @@
 
 #include "gameplay/CameraFollowPlayer.h"
 #include "gameplay/RotateBike.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/kits/BikeModel.h"
 #include "platform/kits/Camera.h"
 #include "platform/kits/MotorbikeController.h"
@@ -65,6 +66,7 @@ CameraFollowPlayer* AddCamera(GameObject* garage, engine::Transform* firstSpot) 
   GameObject* camera = GameObject::Create("ShowcaseCamera", garage);
   camera->SetTag("MainCamera");
   camera->AddComponent<engine::Camera>();
+  camera->AddComponent<engine::AudioListener>();  // the menu's ear, as the bike camera is the level's
   camera->transform()->SetPosition(firstSpot->position());
   camera->transform()->SetRotation(firstSpot->rotation());
   auto* follow = camera->AddComponent<CameraFollowPlayer>();

@@ -1,5 +1,6 @@
 #include "scenes/menu/MainMenuScene.h"
 
+#include "frontend/BackKey.h"
 #include "frontend/CarSelectionScript.h"
 #include "frontend/LevelSelectionHandler.h"
 #include "frontend/MainMenuScript.h"
@@ -71,6 +72,7 @@ void BuildMainMenuScene() {
   refs.mainMenu = engine::GameObject::Create("MenuController")->AddComponent<MainMenuScript>();
   refs.canvas = AddMenuCanvas();
   BuildScreens(refs);
+  BackKey::AddTo(refs.canvas, {"Back", "Close", "No"}, "Quit");
   WireMenu(*refs.mainMenu, refs);
 }
 

@@ -152,6 +152,21 @@ TEST_F(MotorbikeControllerTest, InputsComeFromButtonsAndKeysAndOnlyWhileTheContr
   EXPECT_EQ(rider->SteerAmount(), 0.0f);
 }
 
+TEST_F(MotorbikeControllerTest, DownSAndSpaceBrakeWhileTheControlsShow) {
+  for (KeyCode key : {KeyCode::DownArrow, KeyCode::S, KeyCode::Space}) {
+    Input::PostKeyDown(key);
+    engine.Frame();
+    EXPECT_TRUE(rider->BrakeHeld()) << static_cast<int>(key);
+    EXPECT_FALSE(rider->ThrottleHeld());
+    controls->SetActive(false);
+    EXPECT_FALSE(rider->BrakeHeld()) << static_cast<int>(key);
+    controls->SetActive(true);
+    Input::PostKeyUp(key);
+    engine.Frame();
+    EXPECT_FALSE(rider->BrakeHeld()) << static_cast<int>(key);
+  }
+}
+
 TEST_F(MotorbikeControllerTest, AGamepadRidesBrakesSteersAndResets) {
   struct Case {
     const char* name;

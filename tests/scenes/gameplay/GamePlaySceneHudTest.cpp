@@ -58,7 +58,7 @@ TEST_F(GamePlayHudTest, EveryDocumentedButtonIsThereAndCallsItsOperation) {
       {"/Canvas/RateScreen/Box/Rate", "Rate"},
       {"/Canvas/RateScreen/Box/NotNow", "NotNow"},
       {"/Canvas/ConversationPanelWindow/Skip", "OkGotIt"},
-      {"/Canvas/BikeControlBtns/gpButtons/Accelerate", "Steer"},
+      {"/Canvas/BikeControlBtns/gpButtons/Accelerate", "Accelerate"},
       {"/Canvas/BikeControlBtns/gpButtons/Brake", "Brake"},
       {"/Canvas/BikeControlBtns/gpButtons/Left", "Steer"},
       {"/Canvas/BikeControlBtns/gpButtons/Right", "Steer"},
@@ -87,7 +87,9 @@ TEST_F(GamePlayHudTest, EveryButtonBindingNamesAnOperationItsTargetRegisters) {
   for (engine::Component* component : engine.LiveComponents()) {
     auto* button = dynamic_cast<engine::Button*>(component);
     if (!button) continue;
-    for (const auto& binding : button->onClick.bindings()) {
+    auto bindings = button->onClick.bindings();
+    for (const auto& release : button->onRelease.bindings()) bindings.push_back(release);
+    for (const auto& binding : bindings) {
       SCOPED_TRACE(button->gameObject()->name() + " -> " + binding.operation);
       ASSERT_TRUE(binding.target) << "bound to nothing";
       const engine::ClassInfo* type = engine::Registry::Instance().ClassOf(binding.target.get());
@@ -189,15 +191,25 @@ TEST_F(GamePlayHudTest, TheDrivingButtonsRideTheChosenBike) {
   Load();
   auto* bike = Level()->spawnhandler->taxi->GetComponent<engine::MotorbikeController>();
   ASSERT_EQ(bike, GamePlaySceneTest::Controller());
-  auto press = [](const char* path) { engine::FindByPath(path)->GetComponent<engine::Button>()->Click(); };
-  press("/Canvas/BikeControlBtns/gpButtons/Accelerate");
+  auto button = [](const char* name) {
+    return engine::FindByPath(std::string("/Canvas/BikeControlBtns/gpButtons/") + name)->GetComponent<engine::Button>();
+  };
+  // Each button holds its own input, so throttle, brake and steering overlap.
+  button("Accelerate")->Click();
   EXPECT_TRUE(bike->throttleInput);
-  press("/Canvas/BikeControlBtns/gpButtons/Left");
+  button("Left")->Click();
   EXPECT_FLOAT_EQ(bike->steerInput, -1);
-  press("/Canvas/BikeControlBtns/gpButtons/Brake");
-  EXPECT_FALSE(bike->throttleInput);
+  button("Brake")->Click();
+  EXPECT_TRUE(bike->throttleInput);
   EXPECT_TRUE(bike->brakeInput);
-  press("/Canvas/BikeControlBtns/gpButtons/Right");
+  button("Brake")->Release();
+  EXPECT_FALSE(bike->brakeInput);
+  button("Left")->Release();
+  EXPECT_FLOAT_EQ(bike->steerInput, 0);
+  EXPECT_TRUE(bike->throttleInput);
+  button("Accelerate")->Release();
+  EXPECT_FALSE(bike->throttleInput);
+  button("Right")->Click();
   EXPECT_FLOAT_EQ(bike->steerInput, 1);
 
   Level()->gpButtons->SetActive(false);
@@ -205,7 +217,7 @@ TEST_F(GamePlayHudTest, TheDrivingButtonsRideTheChosenBike) {
   auto* steering = engine::FindByPath("/Canvas/BikeControlBtns/rccButtons/Steering")->GetComponent<engine::Slider>();
   steering->SetValue(-0.5f);
   EXPECT_FLOAT_EQ(bike->steerInput, -0.5f);
-  press("/Canvas/BikeControlBtns/rccButtons/ShowGP");
+  engine::FindByPath("/Canvas/BikeControlBtns/rccButtons/ShowGP")->GetComponent<engine::Button>()->Click();
   EXPECT_TRUE(Level()->gpButtons->activeSelf());
   EXPECT_FALSE(Level()->rccButtons->activeSelf());
 }

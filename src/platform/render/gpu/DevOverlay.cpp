@@ -6,11 +6,32 @@
 #include <backends/imgui_impl_sdl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "platform/render/gpu/GlWindow.h"
 
 namespace engine {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kRefreshPeriod = std::chrono::milliseconds(100);
+
+// Component fields are written on the component itself, never passed on to
+// its object or its siblings.
+DevFieldTable::Commit ComponentCommit(const Ref<Component>& component) {
+  return [component](const DevField& field, const Value& value) -> Result<void> {
+    if (!component) return Failure{"the component is gone"};
+    return DevInspector::Edit(*component.get(), field.name, value);
+  };
+}
+
+Result<void> StaticCommit(const DevField& field, const Value& value) {
+  return DevInspector::EditStatic(field.owner, field.name, value);
+}
+
+}  // namespace
 
 DevOverlay::DevOverlay(Engine& engine, GlWindow& window) : engine_(engine), window_(window) {
   IMGUI_CHECKVERSION();
@@ -48,13 +69,52 @@ void DevOverlay::Draw(double frameSeconds) {
   frameMs_[next_] = static_cast<float>(frameSeconds * 1000);
   next_ = (next_ + 1) % kFrameHistory;
   if (!visible_) return;
+  const Clock::time_point start = Clock::now();
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
+  RefreshViews();
   DrawFrameTimes();
   DrawSceneTree();
+  DrawInspector();
+  if (adsWindow_.Draw(adsView_, ads_.config())) stale_ = true;
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  overlayMs_ = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
+}
+
+// One part a frame, so no frame carries the whole read; everything at once
+// after the developer's own action.
+void DevOverlay::RefreshViews() {
+  const Clock::time_point now = Clock::now();
+  if (stale_) {
+    for (int part = 0; part < kRefreshParts; ++part) RefreshPart(part);
+    stale_ = false;
+    nextPart_ = 0;
+    nextRefresh_ = now + kRefreshPeriod;
+    return;
+  }
+  if (now < nextRefresh_) return;
+  RefreshPart(nextPart_);
+  if (++nextPart_ < kRefreshParts) return;
+  nextPart_ = 0;
+  nextRefresh_ = now + kRefreshPeriod;
+}
+
+void DevOverlay::RefreshPart(int part) {
+  switch (part) {
+    case 0:
+      roots_.clear();
+      for (const auto& object : engine_.objects())
+        if (!object->parent() && !object->IsDestroyed()) roots_.emplace_back(object.get());
+      break;
+    case 1:
+      objectFields_ = inspector_.SelectedObjectFields();
+      components_ = inspector_.SelectedComponents();
+      classes_ = inspector_.SelectedClasses();
+      break;
+    default: adsView_ = ads_.View(); break;
+  }
 }
 
 void DevOverlay::DrawFrameTimes() {
@@ -65,34 +125,103 @@ void DevOverlay::DrawFrameTimes() {
                               " ms, worst " + std::to_string(worst) + " ms";
   ImGui::PlotLines("##frames", frameMs_.data(), kFrameHistory, next_, caption.c_str(), 0,
                    std::max(worst, 33.4f), {360, 80});
-  ImGui::Text("frame %llu, scene '%s'", static_cast<unsigned long long>(engine_.time().frameCount),
-              engine_.scenes().GetActiveScene().name.c_str());
+  ImGui::Text("frame %llu, scene '%s', overlay %.2f ms", static_cast<unsigned long long>(engine_.time().frameCount),
+              engine_.scenes().GetActiveScene().name.c_str(), overlayMs_);
   ImGui::End();
 }
 
 void DevOverlay::DrawSceneTree() {
   ImGui::SetNextWindowPos({10, 160}, ImGuiCond_FirstUseEver);
-  ImGui::SetNextWindowSize({360, 420}, ImGuiCond_FirstUseEver);
-  ImGui::Begin("Scene");
-  for (const auto& object : engine_.objects())
-    if (!object->parent() && !object->IsDestroyed()) DrawObject(object.get());
+  ImGui::SetNextWindowSize({360, 550}, ImGuiCond_FirstUseEver);
+  if (ImGui::Begin("Scene")) {
+    viewBottom_ = ImGui::GetScrollY() + ImGui::GetWindowHeight();
+    for (size_t i = 0; i < roots_.size() && !PastView(roots_.size() - i); ++i)
+      if (GameObject* root = roots_[i].get(); root && !root->IsDestroyed()) DrawObject(root);
+  }
   ImGui::End();
+}
+
+// A city holds thousands of objects: the rows below the view count only for
+// the scroll bar (as closed rows until scrolled to).
+bool DevOverlay::PastView(size_t rowsLeft) {
+  if (ImGui::GetCursorPosY() <= viewBottom_) return false;
+  ImGui::Dummy({1, ImGui::GetTextLineHeightWithSpacing() * static_cast<float>(rowsLeft)});
+  return true;
 }
 
 void DevOverlay::DrawObject(GameObject* object) {
   ImGui::PushID(object);
+  const ImGuiID id = ImGui::GetID("##node");
+  // A closed row scrolled past costs only its height.
+  if (!ImGui::IsRectVisible({1, ImGui::GetTextLineHeightWithSpacing()}) && !ImGui::GetStateStorage()->GetInt(id, 0)) {
+    ImGui::Dummy({1, ImGui::GetTextLineHeightWithSpacing()});
+    ImGui::PopID();
+    return;
+  }
+  ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_OpenOnArrow | ImGuiTreeNodeFlags_SpanAvailWidth;
+  if (object->children().empty()) flags |= ImGuiTreeNodeFlags_Leaf;
+  if (object == inspector_.selected()) flags |= ImGuiTreeNodeFlags_Selected;
   const bool active = object->activeInHierarchy();
   if (!active) ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
-  const bool open = ImGui::TreeNode(object->name().c_str());
+  const bool open = ImGui::TreeNodeEx("##node", flags, "%s", object->name().c_str());
   if (!active) ImGui::PopStyleColor();
+  if (ImGui::IsItemClicked() && !ImGui::IsItemToggledOpen()) {
+    inspector_.Select(object);
+    stale_ = true;
+  }
   if (open) {
-    for (const Component* component : object->GetComponents<Component>())
-      ImGui::BulletText("%.*s%s", static_cast<int>(component->TypeName().size()), component->TypeName().data(),
-                        component->enabled() ? "" : " (disabled)");
-    for (GameObject* child : object->children()) DrawObject(child);
+    const auto& children = object->children();
+    for (size_t i = 0; i < children.size() && !PastView(children.size() - i); ++i) DrawObject(children[i]);
     ImGui::TreePop();
   }
   ImGui::PopID();
+}
+
+void DevOverlay::DrawInspector() {
+  ImGui::SetNextWindowPos({380, 10}, ImGuiCond_FirstUseEver);
+  ImGui::SetNextWindowSize({410, 700}, ImGuiCond_FirstUseEver);
+  if (!ImGui::Begin("Inspector")) {
+    ImGui::End();
+    return;
+  }
+  if (!inspector_.selected()) {
+    ImGui::TextDisabled("click an object in the scene tree");
+  } else {
+    const auto objectCommit = [this](const DevField& field, const Value& value) -> Result<void> {
+      GameObject* object = inspector_.selected();
+      if (!object) return Failure{"the object is gone"};
+      return DevInspector::EditObject(*object, field.name, value);
+    };
+    if (objectTable_.Draw("object", objectFields_, objectCommit)) stale_ = true;
+    DrawComponents();
+    DrawClassWide();
+  }
+  ImGui::End();
+}
+
+void DevOverlay::DrawComponents() {
+  for (const DevComponentView& view : components_) {
+    ImGui::PushID(view.component.get());
+    const std::string title = (view.className.empty() ? std::string("(unregistered component)") : view.className) +
+                              (view.enabled ? "" : " (disabled)");
+    if (ImGui::CollapsingHeader(title.c_str(), ImGuiTreeNodeFlags_DefaultOpen))
+      if (componentTable_.Draw("fields", view.fields, ComponentCommit(view.component))) stale_ = true;
+    ImGui::PopID();
+  }
+}
+
+void DevOverlay::DrawClassWide() {
+  if (classes_.empty()) return;
+  ImGui::Separator();
+  ImGui::TextUnformatted("Class-wide");
+  for (const DevClassView& view : classes_) {
+    ImGui::PushID(view.className.c_str());
+    if (ImGui::TreeNodeEx("##class", ImGuiTreeNodeFlags_DefaultOpen, "%s", view.className.c_str())) {
+      if (classTable_.Draw("statics", view.fields, StaticCommit)) stale_ = true;
+      ImGui::TreePop();
+    }
+    ImGui::PopID();
+  }
 }
 
 }  // namespace engine

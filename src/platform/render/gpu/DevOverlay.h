@@ -1,12 +1,19 @@
-// The developer's overlay (Dear ImGui), off until F1: the frame time graph
-// and the tree of live objects with their components. Everything it needs on
-// the GPU is made with it, so showing it never stalls a frame.
+// The developer's overlay (Dear ImGui), off until F1: the frame time graph,
+// the tree of live objects (a click selects one), the inspector with the
+// selected object's components and their reflected fields, editable in
+// place, and the ads inspector. Everything it needs on the GPU is made with
+// it, so showing it never stalls a frame; hidden, it draws nothing.
 #pragma once
 
 #include <array>
-#include <memory>
+#include <chrono>
+#include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/render/DevAdsInspector.h"
+#include "platform/render/DevInspector.h"
+#include "platform/render/gpu/DevAdsWindow.h"
+#include "platform/render/gpu/DevFieldTable.h"
 
 namespace engine {
 
@@ -22,7 +29,10 @@ class DevOverlay {
   DevOverlay(const DevOverlay&) = delete;
   DevOverlay& operator=(const DevOverlay&) = delete;
 
-  void Toggle() { visible_ = !visible_; }
+  void Toggle() {
+    visible_ = !visible_;
+    stale_ = true;  // what it showed last is old news
+  }
   bool visible() const { return visible_; }
   // The SDL_Event to the overlay; true when it keeps it from the game.
   bool Observe(const void* sdlEvent);
@@ -30,15 +40,43 @@ class DevOverlay {
   void Draw(double frameSeconds);
 
  private:
+  static constexpr int kRefreshParts = 3;  // the tree's roots, the selection, the ads
+  void RefreshViews();
+  void RefreshPart(int part);
   void DrawFrameTimes();
   void DrawSceneTree();
+  bool PastView(size_t rowsLeft);
   void DrawObject(GameObject* object);
+  void DrawInspector();
+  void DrawComponents();
+  void DrawClassWide();
 
   Engine& engine_;
   GlWindow& window_;
   bool visible_ = false;
   std::array<float, kFrameHistory> frameMs_{};
   int next_ = 0;
+  float overlayMs_ = 0;  // what drawing the overlay itself took, last frame
+
+  DevInspector inspector_;
+  DevAdsInspector ads_;
+  // What the panels show, read again ten times a second (at once after an
+  // edit or a new selection): reading every field each frame costs more
+  // than drawing them.
+  std::chrono::steady_clock::time_point nextRefresh_{};
+  int nextPart_ = 0;
+  bool stale_ = true;
+  std::vector<DevField> objectFields_;
+  std::vector<DevComponentView> components_;
+  std::vector<DevClassView> classes_;
+  DevAdsView adsView_;
+  float viewBottom_ = 0;
+  std::vector<Ref<GameObject>> roots_;  // the tree's top objects (a city has thousands of objects)
+
+  DevFieldTable objectTable_;
+  DevFieldTable componentTable_;
+  DevFieldTable classTable_;
+  DevAdsWindow adsWindow_;
 };
 
 }  // namespace engine

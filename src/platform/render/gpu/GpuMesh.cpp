@@ -2,7 +2,6 @@
 
 #include <epoxy/gl.h>
 
-#include <algorithm>
 #include <cstddef>
 
 namespace engine {
@@ -61,14 +60,9 @@ void GpuMesh::DrawInstances(std::span<const MeshInstance> instances) {
   if (instances.empty()) return;
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  const auto bytes = static_cast<GLsizeiptr>(instances.size_bytes());
-  if (instances.size() > instanceCapacity_) {
-    // Grown in doublings so a busier street re-allocates only a few times.
-    instanceCapacity_ = std::max(instances.size(), instanceCapacity_ * 2);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(MeshInstance)), nullptr,
-                 GL_STREAM_DRAW);
-  }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
+  // Fresh storage for each pass: a driver still reading the last pass's
+  // instances never makes this one wait.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size_bytes()), instances.data(), GL_STREAM_DRAW);
   glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr,
                           static_cast<GLsizei>(instances.size()));
   glBindVertexArray(0);

@@ -20,12 +20,12 @@ class GpuMesh {
   GpuMesh(const GpuMesh&) = delete;
   GpuMesh& operator=(const GpuMesh&) = delete;
 
+  // With the bound program, whose attribute slots match the scene shader's.
   void DrawInstances(std::span<const MeshInstance> instances);
 
  private:
   unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, instanceBuffer_ = 0;
   int indexCount_ = 0;
-  size_t instanceCapacity_ = 0;
 };
 
 }  // namespace engine

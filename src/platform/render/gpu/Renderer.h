@@ -1,23 +1,33 @@
-// The desktop's frame hook: after each engine frame it draws the scenes and
-// the canvases into the window, letterboxed to the canvas's landscape shape,
-// and shows the result. Everything the GPU needs up front (shaders, meshes,
-// the glyph atlas) is built when the renderer is made, before the first frame.
+// The desktop's frame hook: after each engine frame it draws the cameras that
+// fill render textures, the main camera's scene (with the light's shadow map
+// when the quality preset has shadows, at the preset's resolution scale,
+// stretched onto the window letterboxed to the canvas's landscape shape) and
+// the canvases at the window's full resolution, and shows the result.
+// Everything the GPU needs up front (shaders and the driver's variants of
+// them, meshes, the glyph atlas, the offscreen pictures) is made when the
+// renderer is made or the first frame a camera exists, never in play.
 #pragma once
 
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "platform/engine/Engine.h"
 #include "platform/render/GlyphAtlas.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/UiDrawList.h"
+#include "platform/render/gpu/RenderTarget.h"
 #include "platform/render/gpu/SceneRenderer.h"
 #include "platform/render/gpu/Screenshot.h"
+#include "platform/render/gpu/ShadowMap.h"
 #include "platform/render/gpu/UiRenderer.h"
 
 namespace engine {
 
+class Camera;
 class DevOverlay;
 class GlWindow;
 
@@ -35,7 +45,7 @@ class Renderer : public FrameHook {
   void RequestCapture() { captureRequested_ = true; }
   // The frame captured since the request, once.
   std::optional<CapturedFrame> TakeCapture();
-  // Meshes drawn in the last frame.
+  // Meshes drawn in the last frame by the main camera.
   size_t meshesDrawn() const { return meshesDrawn_; }
   uint64_t framesShown() const { return framesShown_; }
   // The button under a held mouse button or finger draws pressed.
@@ -44,14 +54,32 @@ class Renderer : public FrameHook {
   void SetOverlay(DevOverlay* overlay) { overlay_ = overlay; }
 
  private:
+  // The letterboxed canvas in window pixels.
+  struct Viewport {
+    int x = 0, y = 0, width = 1, height = 1;
+  };
+  struct CameraTarget {
+    std::weak_ptr<RenderTexture> texture;
+    std::unique_ptr<RenderTarget> target;
+  };
   Renderer(Engine& engine, GlWindow& window) : engine_(engine), window_(window) {}
+  bool MakeGpuParts(std::string& why);
+  void WarmUp();
+  void DrawTextureCameras();
+  RenderTarget& TargetFor(const std::shared_ptr<RenderTexture>& texture);
+  size_t DrawMainCamera(const Viewport& viewport, const RenderSettings& settings);
+  bool DrawShadows(const ScenePass& pass, const RenderSettings& settings, LightSpace& light);
 
   Engine& engine_;
   GlWindow& window_;
   std::unique_ptr<GlyphAtlas> glyphs_;
   std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<ShadowMap> shadows_;
+  std::unique_ptr<RenderTarget> sceneTarget_;  // the scene below full resolution
   std::unique_ptr<UiRenderer> ui_;
   std::unique_ptr<UiDrawList> uiList_;
+  std::unordered_map<const Texture2D*, CameraTarget> cameraTargets_;
+  GpuTextures drawnTextures_;
   const Button* pressed_ = nullptr;
   DevOverlay* overlay_ = nullptr;
   bool captureRequested_ = false;

@@ -1,5 +1,7 @@
-// Draws every enabled MeshRenderer of the loaded scenes through
-// Camera::main(): one directional light, fog towards the far distance.
+// Draws the enabled MeshRenderers of the loaded scenes: one directional
+// light, fog towards the far distance and, when a pass brings a shadow map,
+// the light's shadows. Meshes are gathered once a frame (Collect) and each
+// pass (a camera, the light) draws only what it can see.
 #pragma once
 
 #include <array>
@@ -7,34 +9,66 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/DrawFilter.h"
+#include "platform/render/LightSpace.h"
+#include "platform/render/ViewVolume.h"
 #include "platform/render/gpu/GpuMesh.h"
 #include "platform/render/gpu/ShaderProgram.h"
 
 namespace engine {
 
-class Camera;
+class ShadowMap;
+
+// One camera's draw into the bound framebuffer and viewport.
+struct ScenePass {
+  ViewVolume eye;
+  uint32_t layers = 0xffffffffu;  // Camera::cullingMask
+  float heightPixels = 720;       // of the picture drawn into
+  bool fog = true;                // towards eye.farPlane
+  // Both set: shadows reach shadowDistance from the eye.
+  const ShadowMap* shadows = nullptr;
+  const LightSpace* light = nullptr;
+  float shadowDistance = 0;
+};
 
 class SceneRenderer {
  public:
   static constexpr Color kSky{0.55f, 0.72f, 0.90f, 1};
+  // Unit vector from the ground to the sun.
+  static Vector3 TowardsLight();
 
-  // Compiles the shader and uploads every primitive mesh; nullptr (reason in
-  // why) when the shader does not build.
+  // Compiles the shaders and uploads every primitive mesh; nullptr (reason in
+  // why) when a shader does not build.
   static std::unique_ptr<SceneRenderer> Create(std::string& why);
 
-  // Into the current viewport, whose width / height is aspect. Returns the
-  // number of meshes drawn (0 without a camera).
-  size_t Draw(float aspect);
+  // Gathers every enabled mesh of the current engine; once a frame, before
+  // the passes.
+  void Collect();
+  // Returns the number of meshes drawn.
+  size_t Draw(const ScenePass& pass);
+  // The shadow casters of the light's box on the given layers, between
+  // ShadowMap Begin and End.
+  size_t DrawCasters(const LightSpace& light, int mapSize, uint32_t layers);
+  // One shape of each kind at the origin in place of the scene, for drawing
+  // through every program and state before the first frame (the driver
+  // builds its shader variants at the first draw, a stall mid-play).
+  void CollectWarmUpSet();
 
  private:
   static constexpr int kShapeCount = 5;
+  struct Placed {
+    BoundingSphere bounds;
+    int layer = 0;
+  };
   SceneRenderer() = default;
-  void CollectInstances();
-  void SetUniforms(const Camera& camera, float aspect);
+  size_t DrawFiltered(const DrawFilter& filter);
+  void SetUniforms(const ShaderProgram& shader, const ScenePass& pass) const;
 
-  std::unique_ptr<ShaderProgram> shader_;
+  std::unique_ptr<ShaderProgram> lit_, shadowed_;
   std::array<std::unique_ptr<GpuMesh>, kShapeCount> meshes_;
   std::array<std::vector<MeshInstance>, kShapeCount> instances_;
+  std::array<std::vector<Placed>, kShapeCount> placed_;
+  std::array<std::vector<MeshInstance>, kShapeCount> passInstances_;  // reused each pass
 };
 
 }  // namespace engine

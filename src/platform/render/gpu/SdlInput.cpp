@@ -22,8 +22,19 @@ void PostAxis(const SDL_ControllerAxisEvent& axis) {
   }
 }
 
+void PostKey(KeyCode key, bool down) {
+  if (key == KeyCode::None) return;
+  down ? Input::PostKeyDown(key) : Input::PostKeyUp(key);
+}
+
+// The D-pad is the arrow keys: it rides the bike in a level and moves the
+// focus in the menus, with no rules of its own to keep in step.
 void PostButton(uint8_t button, bool pressed) {
   switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PostKey(KeyCode::UpArrow, pressed);
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PostKey(KeyCode::DownArrow, pressed);
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PostKey(KeyCode::LeftArrow, pressed);
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PostKey(KeyCode::RightArrow, pressed);
     case SDL_CONTROLLER_BUTTON_A: return Input::PostGamepadButton(GamepadButton::South, pressed);
     case SDL_CONTROLLER_BUTTON_B: return Input::PostGamepadButton(GamepadButton::East, pressed);
     case SDL_CONTROLLER_BUTTON_X: return Input::PostGamepadButton(GamepadButton::West, pressed);
@@ -41,11 +52,6 @@ KeyCode MouseKey(uint8_t button) {
     case SDL_BUTTON_MIDDLE: return KeyCode::Mouse2;
     default: return KeyCode::None;
   }
-}
-
-void PostKey(KeyCode key, bool down) {
-  if (key == KeyCode::None) return;
-  down ? Input::PostKeyDown(key) : Input::PostKeyUp(key);
 }
 
 }  // namespace
@@ -125,9 +131,12 @@ SdlInput::Requests SdlInput::Poll() {
         PostKey(MouseKey(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
         break;
       case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
         const Vector2 window = window_.WindowSize();
-        const auto kind = event.type == SDL_FINGERDOWN ? InputState::Event::TouchDown : InputState::Event::TouchUp;
+        const auto kind = event.type == SDL_FINGERDOWN   ? InputState::Event::TouchDown
+                          : event.type == SDL_FINGERUP   ? InputState::Event::TouchUp
+                                                         : InputState::Event::TouchMove;
         engine_.input().Post({kind, KeyCode::None, ToScreen(event.tfinger.x * window.x, event.tfinger.y * window.y),
                               static_cast<int>(event.tfinger.fingerId)});
         break;

@@ -97,9 +97,10 @@ void UiRenderer::Upload(const UiDrawList& list) {
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count * sizeof(UiVertex)), list.vertices().data());
 }
 
-unsigned UiRenderer::TextureFor(const UiBatch& batch) {
+unsigned UiRenderer::TextureFor(const UiBatch& batch, const GpuTextures& drawn) {
   if (batch.kind == UiTexture::White) return white_;
   if (batch.kind == UiTexture::Glyphs) return glyphs_ ? glyphs_ : white_;
+  if (auto it = drawn.find(batch.texture); it != drawn.end()) return it->second;
   const Texture2D& texture = *batch.texture;
   RawTexture& raw = raw_[&texture];
   if (raw.id && (raw.width != texture.width() || raw.height != texture.height())) {
@@ -125,24 +126,46 @@ void UiRenderer::DropUnusedTextures() {
   }
 }
 
-void UiRenderer::Draw(const UiDrawList& list) {
+void UiRenderer::Prepare() {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DEPTH_TEST);
   shader_->Use();
   glUniform2f(shader_->Uniform("uCanvasSize"), Canvas::kReferenceWidth, Canvas::kReferenceHeight);
   glUniform1i(shader_->Uniform("uTexture"), 0);
-  const int glyphMode = shader_->Uniform("uGlyphs");
   glActiveTexture(GL_TEXTURE0);
+}
+
+void UiRenderer::Draw(const UiDrawList& list, const GpuTextures& drawn) {
+  Prepare();
+  const int glyphMode = shader_->Uniform("uGlyphs");
   Upload(list);
   glBindVertexArray(vertexArray_);
   for (const UiBatch& batch : list.batches()) {
-    glBindTexture(GL_TEXTURE_2D, TextureFor(batch));
+    glBindTexture(GL_TEXTURE_2D, TextureFor(batch, drawn));
     glUniform1i(glyphMode, batch.kind == UiTexture::Glyphs ? 1 : 0);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
   }
   glBindVertexArray(0);
   DropUnusedTextures();
+}
+
+void UiRenderer::WarmUp(unsigned gpuTexture) {
+  Prepare();
+  const Color clear{1, 1, 1, 0};
+  const UiVertex triangle[3] = {{{0, 0}, {0, 0}, clear}, {{8, 0}, {1, 0}, clear}, {{0, 8}, {0, 1}, clear}};
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  capacity_ = std::max<size_t>(capacity_, 3);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(UiVertex)), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof triangle, triangle);
+  glBindVertexArray(vertexArray_);
+  const int glyphMode = shader_->Uniform("uGlyphs");
+  for (unsigned texture : {white_, glyphs_ ? glyphs_ : white_, gpuTexture}) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glUniform1i(glyphMode, texture == glyphs_ ? 1 : 0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
+  glBindVertexArray(0);
 }
 
 }  // namespace engine

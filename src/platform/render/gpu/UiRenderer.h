@@ -12,6 +12,10 @@
 
 namespace engine {
 
+// GL textures drawn on the GPU this frame (render textures), by the texture
+// a raw image shows; they stand in for its CPU pixels.
+using GpuTextures = std::unordered_map<const Texture2D*, unsigned>;
+
 class UiRenderer {
  public:
   // Compiles the shader and uploads the glyph atlas (text is left out when
@@ -22,7 +26,10 @@ class UiRenderer {
   UiRenderer& operator=(const UiRenderer&) = delete;
 
   // Into the current viewport, which shows the whole 1920x1080 canvas.
-  void Draw(const UiDrawList& list);
+  void Draw(const UiDrawList& list, const GpuTextures& drawn = {});
+  // A triangle with each kind of texture (and the given GPU texture), so the
+  // driver builds its shader variants before the first frame.
+  void WarmUp(unsigned gpuTexture);
 
  private:
   struct RawTexture {
@@ -32,7 +39,8 @@ class UiRenderer {
   };
   UiRenderer() = default;
   void Upload(const UiDrawList& list);
-  unsigned TextureFor(const UiBatch& batch);
+  unsigned TextureFor(const UiBatch& batch, const GpuTextures& drawn);
+  void Prepare();
   void DropUnusedTextures();
 
   std::unique_ptr<ShaderProgram> shader_;

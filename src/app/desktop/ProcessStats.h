@@ -1,0 +1,17 @@
+// What the desktop run reports about its own process with --verbose: how
+// long after the process started something happened, and its peak memory.
+#pragma once
+
+#include <optional>
+
+namespace app {
+
+// Seconds since the kernel started this process (its start time in
+// /proc/self/stat, in clock ticks: about 10 ms steps); nullopt where unknown.
+std::optional<double> SecondsSinceProcessStart();
+// Seconds since this program's static objects were made, just before main.
+double SecondsSinceMainStarted();
+// The process's peak resident set size so far, in MiB (getrusage).
+double PeakResidentMiB();
+
+}  // namespace app

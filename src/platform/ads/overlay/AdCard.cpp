@@ -1,0 +1,111 @@
+#include "platform/ads/overlay/AdCard.h"
+
+#include <algorithm>
+
+#include "platform/ads/overlay/AdOverlayWidgets.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Settings.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace engine::ads {
+
+namespace {
+
+const Color kBackdrop{0.04f, 0.05f, 0.08f, 0.97f};
+const Color kWhite{1, 1, 1, 1};
+const Color kPale{0.85f, 0.87f, 0.92f, 1};
+const Color kTrack{0, 0, 0, 0.35f};
+const Color kCloseFace{0.96f, 0.96f, 0.96f, 1};
+const Color kCloseInk{0.10f, 0.10f, 0.12f, 1};
+
+constexpr Rect kPanel{360, 240, 1200, 600};
+constexpr Rect kCornerClose{Canvas::kReferenceWidth - 150, Canvas::kReferenceHeight - 150, 120, 120};
+constexpr Rect kWideClose{660, 80, 600, 120};
+
+// Each kind of ad has its own colour, so a player tells them apart at a glance.
+Color PanelColour(const AdSimulation::ShownFullScreenAd& ad) {
+  if (ad.network == AdNetwork::Secondary) return {0.18f, 0.48f, 0.25f, 1};
+  switch (ad.kind.value_or(FullScreenKind::Interstitial)) {
+    case FullScreenKind::Interstitial: return {0.20f, 0.32f, 0.62f, 1};
+    case FullScreenKind::Rewarded: return {0.62f, 0.42f, 0.08f, 1};
+    case FullScreenKind::RewardedInterstitial: return {0.50f, 0.25f, 0.55f, 1};
+    case FullScreenKind::AppOpen: return {0.10f, 0.45f, 0.45f, 1};
+  }
+  return {0.20f, 0.32f, 0.62f, 1};
+}
+
+double CountdownSetting() { return std::max(0.0, Settings::Instance().Get<double>(kRewardCountdownSetting)); }
+
+}  // namespace
+
+AdCard::AdCard(GameObject* root) : root_(root) {
+  Build();
+  root_->SetActive(false);
+}
+
+void AdCard::Build() {
+  AddFill(AddStretched(root_, "Backdrop"), kBackdrop);
+  AddPress(AddStretched(root_, "Blocker"), [] {});
+  GameObject* panel = AddAt(root_, "Panel", kPanel);
+  panel_ = AddFill(panel, kWhite);
+  title_ = AddCaption(AddAt(panel, "Title", {0, 430, kPanel.width, 130}), "", 80, kWhite);
+  detail_ = AddCaption(AddAt(panel, "Detail", {0, 360, kPanel.width, 60}), "", 32, kPale);
+  status_ = AddCaption(AddAt(panel, "Status", {0, 110, kPanel.width, 230}), "", 50, kWhite);
+  GameObject* track = AddAt(panel, "Track", {100, 50, kPanel.width - 200, 24});
+  AddFill(track, kTrack);
+  progress_ = AddFill(AddStretched(track, "Progress"), kWhite);
+  progress_->type = Image::Type::Filled;
+  progress_->fillMethod = Image::FillMethod::Horizontal;
+  // Last, so it is the top-most press on the card.
+  close_ = AddAt(root_, "Close", kCornerClose);
+  AddFill(close_, kCloseFace);
+  AddPress(close_, [this] { PressClose(); });
+  closeCaption_ = AddCaption(AddStretched(close_, "Caption"), "", 80, kCloseInk);
+}
+
+void AdCard::Show(const std::optional<AdSimulation::ShownFullScreenAd>& ad, double now) {
+  if (!ad) {
+    shown_.reset();
+    root_->SetActive(false);
+    return;
+  }
+  if (!shown_ || shown_->serial != ad->serial) {
+    openedAt_.reset();
+    countdownSeconds_ = CountdownSetting();
+  }
+  if (ad->opened && !openedAt_) openedAt_ = now;
+  shown_ = ad;
+  secondsOpen_ = openedAt_ ? now - *openedAt_ : 0;
+  content_ = ContentFor(*ad, openedAt_ ? std::optional(secondsOpen_) : std::nullopt, countdownSeconds_);
+  Apply();
+  root_->SetActive(true);
+}
+
+void AdCard::Apply() {
+  panel_->color = PanelColour(*shown_);
+  title_->text = content_.title;
+  detail_->text = content_.detail;
+  status_->text = content_.status;
+  progress_->gameObject()->parent()->SetActive(content_.countsDown);
+  const double share = countdownSeconds_ > 0 ? secondsOpen_ / countdownSeconds_ : 1;
+  progress_->SetFillAmount(static_cast<float>(std::min(share, 1.0)));
+  const bool wide = content_.closeStyle == CloseStyle::Wide;
+  PlaceAt(close_, wide ? kWideClose : kCornerClose);
+  closeCaption_->text = content_.closeCaption;
+  closeCaption_->fontSize = wide ? 48 : 80;
+  close_->SetActive(content_.closeAction.has_value());
+}
+
+void AdCard::PressClose() {
+  if (!shown_ || !content_.closeAction) return;
+  auto& simulation = AdSimulation::Instance();
+  const auto onScreen = simulation.FullScreenAd();
+  // The ad this card showed has gone already (closed by other means).
+  if (!onScreen || onScreen->serial != shown_->serial) return;
+  const std::string why = simulation.PlayerActs(*content_.closeAction);
+  if (!why.empty()) Debug::LogWarning("Ad overlay: closing the ad did nothing: " + why);
+}
+
+}  // namespace engine::ads
