@@ -8,8 +8,10 @@
 //     glFinish so the GPU's work is inside the time.
 // Counters: median_ms, p99_ms and worst_ms of the 1,000 timed frames,
 // over_16_7ms (frames that miss 60 fps), game_ms and draw_ms (medians of the
-// two halves), meshes (drawn by the main camera, mean) and avg_speed (m/s,
-// shows the bike really rides). Without a display it says so and exits 0.
+// two halves), meshes (drawn by the main camera, mean), avg_speed (m/s,
+// shows the bike really rides) and peak_rss_mib (the process's peak so far:
+// run one quality level alone for its own). Without a display it says so
+// and exits 0.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -25,6 +27,7 @@
 
 #include "app/AutoplayDriver.h"
 #include "app/GameApp.h"
+#include "app/ProcessStats.h"
 #include "app/TempDirectory.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -87,6 +90,7 @@ class RideRun {
     options.dataDir = save_.path();
     options.logToStderr = false;
     game_ = std::make_unique<app::GameApp>(options);
+    engine::QualitySettings::SetQualityLevel(quality);  // before the renderer sizes its pictures
     std::string why;
     renderer_ = engine::Renderer::Create(game_->engine(), window, why);
     if (!renderer_) {
@@ -97,11 +101,11 @@ class RideRun {
     input_ = std::make_unique<engine::SdlInput>(game_->engine(), window);
     input_->Poll();
     game_->Boot("_GamePlay");
-    engine::QualitySettings::SetQualityLevel(quality);
     CloseTheFirstOrder();
     auto* refs = scenes::GamePlaySceneRefs::Find();
     bike_ = refs && refs->playerBike ? refs->playerBike->GetComponent<engine::MotorbikeController>() : nullptr;
     if (!bike_) error_ = "no player bike in _GamePlay";
+    if (engine::QualitySettings::GetQualityLevel() != quality) error_ = "the level changed the quality level";
   }
   ~RideRun() {
     input_.reset();
@@ -198,6 +202,7 @@ void BM_RideThroughTraffic(benchmark::State& state) {
   state.counters["draw_ms"] = Percentile(draw, 0.5);
   state.counters["meshes"] = meshes / static_cast<double>(total.size());
   state.counters["avg_speed"] = run.AverageSpeed();
+  state.counters["peak_rss_mib"] = app::PeakResidentMiB();
   state.SetLabel(window->Describe());
 }
 

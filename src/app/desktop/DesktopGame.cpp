@@ -10,7 +10,7 @@
 
 #include "app/GameApp.h"
 #include "app/desktop/DesktopScenarioWindow.h"
-#include "app/desktop/ProcessStats.h"
+#include "app/ProcessStats.h"
 #include "platform/ads/overlay/AdOverlay.h"
 #include "platform/net/PingService.h"
 #include "platform/net/ReachabilityMonitor.h"
@@ -36,7 +36,7 @@ struct StartupLaps {
 
   std::string Describe() const {
     char text[64];
-    std::snprintf(text, sizeof text, "main at %.3f s", FirstFrameSeconds() - SecondsSinceMainStarted());
+    std::snprintf(text, sizeof text, "main at %.3f s", SinceProcessStart() - SecondsSinceMainStarted());
     std::string line = text;
     double previous = 0;
     for (const auto& [what, at] : laps) {
@@ -46,12 +46,12 @@ struct StartupLaps {
     }
     return line;
   }
-  static double FirstFrameSeconds() { return SecondsSinceProcessStart().value_or(SecondsSinceMainStarted()); }
+  static double SinceProcessStart() { return SecondsSinceProcessStart().value_or(SecondsSinceMainStarted()); }
 };
 
 void ReportFirstFrame(const engine::GlWindow& window, const StartupLaps& laps, std::ostream& out) {
   char seconds[32];
-  std::snprintf(seconds, sizeof seconds, "%.3f", StartupLaps::FirstFrameSeconds());
+  std::snprintf(seconds, sizeof seconds, "%.3f", StartupLaps::SinceProcessStart());
   out << "crust-courier: " << window.Describe() << "; first frame shown " << seconds
       << " s after the process started (" << laps.Describe() << ")\n";
 }

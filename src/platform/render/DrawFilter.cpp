@@ -1,5 +1,6 @@
 #include "platform/render/DrawFilter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -14,8 +15,18 @@ constexpr float kLowestCasterTop = 0.4f;
 
 }  // namespace
 
-DrawFilter DrawFilter::ForCamera(const ViewVolume& eye, uint32_t layers, float heightPixels) {
-  DrawFilter filter(eye.ViewProjection());
+Matrix4 ScreenRows(int first, int count, int height) {
+  const float rows = static_cast<float>(std::max(count, 1)), all = static_cast<float>(std::max(height, 1));
+  const float middle = -1 + (2 * static_cast<float>(first) + rows) / all;  // the rows' centre in clip y
+  const float stretch = all / rows;
+  Matrix4 band(1);
+  band[1][1] = stretch;
+  band[3][1] = -middle * stretch;  // y' = stretch (y - middle w)
+  return band;
+}
+
+DrawFilter DrawFilter::ForCamera(const ViewVolume& eye, uint32_t layers, float heightPixels, const Matrix4& band) {
+  DrawFilter filter(band * eye.ViewProjection());
   filter.layers_ = layers;
   filter.eye_ = eye.position;
   // Seen from d metres, a radius r covers r / (d tan(fov/2)) half-heights.

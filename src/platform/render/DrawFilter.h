@@ -13,10 +13,17 @@
 
 namespace engine {
 
+// The clip-space change that stretches the rows first .. first + count - 1
+// (from the bottom) of a picture height rows tall over the whole view: drawn
+// with a viewport of just those rows, a picture can be redrawn a band at a time.
+Matrix4 ScreenRows(int first, int count, int height);
+
 class DrawFilter {
  public:
-  // A camera's pass into a picture heightPixels tall.
-  static DrawFilter ForCamera(const ViewVolume& eye, uint32_t layers, float heightPixels);
+  // A camera's pass into a picture heightPixels tall; band narrows the view
+  // to some of its rows (see ScreenRows).
+  static DrawFilter ForCamera(const ViewVolume& eye, uint32_t layers, float heightPixels,
+                              const Matrix4& band = Matrix4(1));
   // The shadow caster pass into a mapSize map, for a camera seeing layers
   // (what it cannot see casts no shadow either).
   static DrawFilter ForLight(const LightSpace& light, int mapSize, uint32_t layers);

@@ -67,11 +67,12 @@ GameObject* BuildBlocks(GameObject* root, const CityLayout& city) {
     std::string name = "Block " + std::to_string(block.column) + "," + std::to_string(block.row);
     CityBox slab = block.lot.GrownFlat(city.sidewalkWidth);
     Vector3 center(slab.center.x, kSidewalkTop * 0.5f, slab.center.z);
-    GameObject* object = AddMesh(blocks, name, PrimitiveShape::Cube, center, {slab.size.x, kSidewalkTop, slab.size.z},
-                                 kPavement, "Pavement");
+    AddMesh(blocks, name, PrimitiveShape::Cube, center, {slab.size.x, kSidewalkTop, slab.size.z}, kPavement,
+            "Pavement");
+    // Beside its slab, not under it: a child would take on the slab's scale.
     if (block.park)
-      AddMesh(object, "Lawn", PrimitiveShape::Plane, {block.lot.center.x, kSidewalkTop + 0.005f, block.lot.center.z},
-              block.lot.size, kLawn, "Grass");
+      AddMesh(blocks, name + " Lawn", PrimitiveShape::Plane,
+              {block.lot.center.x, kSidewalkTop + 0.005f, block.lot.center.z}, block.lot.size, kLawn, "Grass");
   }
   return blocks;
 }

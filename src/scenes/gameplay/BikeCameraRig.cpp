@@ -13,6 +13,7 @@
 #include "platform/kits/MotorbikeController.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/ui/RawImage.h"
+#include "scenes/gameplay/GamePlayLayers.h"
 #include "scenes/gameplay/ScenePart.h"
 
 namespace scenes {
@@ -24,8 +25,7 @@ using engine::GameObject;
 constexpr float kMapFieldOfView = 60.0f;
 constexpr float kMapMargin = 1.1f;  // a little ground round the play area
 constexpr int kMapTexels = 256;     // per side of the map's picture
-// Seen by the map camera only: the marker over the player's bike.
-constexpr int kMapOnlyLayer = 30;
+// The marker over the player's bike, seen by the map camera only.
 constexpr float kMarkerShare = 0.05f;   // of the map's width across
 constexpr float kMarkerHeight = 40.0f;  // metres over the bike, clear of the roofs
 const engine::Color kMarkerColor{1.0f, 0.9f, 0.1f};

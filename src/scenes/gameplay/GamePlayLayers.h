@@ -8,6 +8,8 @@ namespace scenes {
 
 inline constexpr int kTrafficLayer = 8;
 inline constexpr int kPlayAreaLayer = 9;
+// Drawn by the city map's camera only (the bikes' map markers).
+inline constexpr int kMapOnlyLayer = 30;
 
 // Sets the collision matrix for these layers in the app's physics world;
 // without a world there is nothing to set.

@@ -86,8 +86,9 @@ GameObject* AddModel(GameObject* bike, Color paint) {
 
 GameObject* AddGuideArrow(GameObject* bike) {
   GameObject* arrow = AddPoint(bike, "GuideArrow", {0, 1.9f, 0});
-  AddPart(arrow, "Shaft", PrimitiveShape::Cube, {0, 0, -0.1f}, {0.12f, 0.05f, 0.6f}, kArrow);
-  AddPart(arrow, "Head", PrimitiveShape::Cube, {0, 0, 0.25f}, {0.3f, 0.05f, 0.3f}, kArrow, {0, 45, 0});
+  // Thick enough to read from the chase camera when it points straight ahead.
+  AddPart(arrow, "Shaft", PrimitiveShape::Cube, {0, 0, -0.15f}, {0.18f, 0.15f, 0.8f}, kArrow);
+  AddPart(arrow, "Head", PrimitiveShape::Cube, {0, 0, 0.35f}, {0.42f, 0.15f, 0.42f}, kArrow, {0, 45, 0});
   arrow->SetActive(false);  // shown once the level gives the bike a target
   return arrow;
 }

@@ -15,10 +15,10 @@ const engine::Vector2 kSmallButton{340, 100};
 UiBox At(float x, float y, engine::Vector2 size) { return UiBox{{0.5f, 0.5f}, {x, y}, size}; }
 
 void AddPageButtons(engine::GameObject* panel, MainMenuScript* menu) {
-  AddButton(panel, "MoreApps", At(-630, -400, kSmallButton), "MORE APPS", menu, "MoreApps");
-  AddButton(panel, "MoreGames", At(-210, -400, kSmallButton), "MORE GAMES", menu, "btn_MoreGameClick");
-  AddButton(panel, "RateUs", At(210, -400, kSmallButton), "RATE US", menu, "RateUs");
-  AddButton(panel, "PrivacyPolicy", At(630, -400, kSmallButton), "PRIVACY", menu, "PrivacyPolicy");
+  AddButton(panel, "MoreApps", At(-630, -330, kSmallButton), "MORE APPS", menu, "MoreApps");
+  AddButton(panel, "MoreGames", At(-210, -330, kSmallButton), "MORE GAMES", menu, "btn_MoreGameClick");
+  AddButton(panel, "RateUs", At(210, -330, kSmallButton), "RATE US", menu, "RateUs");
+  AddButton(panel, "PrivacyPolicy", At(630, -330, kSmallButton), "PRIVACY", menu, "PrivacyPolicy");
 }
 
 // The confirmation is looked up at the press: it is built later, to draw on top.

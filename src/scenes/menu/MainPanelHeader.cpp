@@ -24,7 +24,9 @@ void BuildMenuHeader(MenuRefs& refs) {
   // The XP shown is the menu's own write: the menu resets XP in its Start,
   // after a counter would already have read the old balance.
   refs.xp = AddBalanceDisplay(header, "XP", UiBox{{0, 0.5f}, {650, 0}, {380, 90}}, "XP");
-  AddButton(header, "SettingsButton", UiBox{{1, 0.5f}, {-160, 0}, {260, 90}}, "SETTINGS", refs.mainMenu, "Settings");
+  // Between the two small banners that take the top corners (840 units wide
+  // each on a phone), where a banner never covers it.
+  AddButton(header, "SettingsButton", UiBox{{0.5f, 0.5f}, {0, 0}, {220, 90}}, "SETTINGS", refs.mainMenu, "Settings");
   refs.headerPanel = header;
 }
 

@@ -14,5 +14,6 @@ export LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null
 export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 # Under ThreadSanitizer, races inside the uninstrumented sound and GL
 # libraries are theirs, not ours (the list says which).
-export TSAN_OPTIONS="suppressions=$(dirname "${BASH_SOURCE[0]}")/tsan-desktop.supp${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+export TSAN_OPTIONS="suppressions=$here/tsan-desktop.supp${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
 xvfb=(xvfb-run -a -s "-screen 0 1280x720x24")

@@ -8,7 +8,7 @@
 # canvases' triangles). The PNGs and the run's output stay in WORK_DIR.
 #   desktop_journey.sh CRUST_COURIER SHOT_CHECK SCENARIO WORK_DIR
 set -euo pipefail
-game=$1 check=$2 scenario=$3 work=$4
+game=$(realpath "$1") check=$(realpath "$2") scenario=$(realpath "$3") work=$4
 source "$(dirname "$0")/desktop_env.sh"
 
 rm -rf "$work"

@@ -43,12 +43,12 @@ bool DevAdsWindow::Draw(const DevAdsView& view, const DevAdsConfig& config) {
     else
       ImGui::TextDisabled("no live %s", config.managerClass.c_str());
     DrawSlots(view);
+    DrawSimulation(view);
+    DrawEvents(view);
     if (ImGui::CollapsingHeader("Flags", ImGuiTreeNodeFlags_DefaultOpen))
       written = flags_.Draw("flags", view.flags, ManagerCommit(view)) || written;
     if (ImGui::CollapsingHeader("Hooks and sizes", ImGuiTreeNodeFlags_DefaultOpen))
       written = counts_.Draw("counts", view.counts, ManagerCommit(view)) || written;
-    DrawSimulation(view);
-    DrawEvents(view);
   }
   ImGui::End();
   return written;

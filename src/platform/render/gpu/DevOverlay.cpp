@@ -202,8 +202,9 @@ void DevOverlay::DrawInspector() {
 void DevOverlay::DrawComponents() {
   for (const DevComponentView& view : components_) {
     ImGui::PushID(view.component.get());
+    // "###" keeps the header's open state when the component is switched on or off.
     const std::string title = (view.className.empty() ? std::string("(unregistered component)") : view.className) +
-                              (view.enabled ? "" : " (disabled)");
+                              (view.enabled ? "" : " (disabled)") + "###component";
     if (ImGui::CollapsingHeader(title.c_str(), ImGuiTreeNodeFlags_DefaultOpen))
       if (componentTable_.Draw("fields", view.fields, ComponentCommit(view.component))) stale_ = true;
     ImGui::PopID();

@@ -1,31 +1,28 @@
-// One primitive mesh in GPU buffers, drawn instanced: each instance brings
-// its model matrix and colour (see SceneRenderer).
+// The frame's world mesh (WorldMesh) in GPU buffers: its vertices uploaded
+// once a frame, each pass drawing its own list of triangles out of them.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
-#include "platform/render/PrimitiveMesh.h"
+#include "platform/render/WorldMesh.h"
 
 namespace engine {
 
-struct MeshInstance {
-  Matrix4 model;
-  Color color;
-};
-
 class GpuMesh {
  public:
-  explicit GpuMesh(const PrimitiveMesh& mesh);
+  GpuMesh();
   ~GpuMesh();
   GpuMesh(const GpuMesh&) = delete;
   GpuMesh& operator=(const GpuMesh&) = delete;
 
-  // With the bound program, whose attribute slots match the scene shader's.
-  void DrawInstances(std::span<const MeshInstance> instances);
+  void UploadVertices(std::span<const WorldVertex> vertices);
+  // With the bound program, whose attribute slots are the scene shader's:
+  // 0 position, 1 normal, 2 colour.
+  void Draw(std::span<const uint32_t> triangles);
 
  private:
-  unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, instanceBuffer_ = 0;
-  int indexCount_ = 0;
+  unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
 };
 
 }  // namespace engine

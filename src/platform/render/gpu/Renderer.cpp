@@ -4,6 +4,8 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <unordered_set>
 
 #include "platform/engine/Application.h"
@@ -23,6 +25,10 @@ constexpr float kBakedPixelHeight = 64;
 // casts into it.
 constexpr float kCasterReach = 60;
 constexpr float kCanvasAspect = Canvas::kReferenceWidth / Canvas::kReferenceHeight;
+// A camera's texture is redrawn this many rows-bands a frame apart, one band
+// each frame: a town map changes by a fraction of a texel a frame, and the
+// whole town's triangles would cost the frame as much as the street's.
+constexpr int kTextureBands = 2;
 
 void ClearTo(Color color) {
   glClearColor(color.r, color.g, color.b, 1);
@@ -40,7 +46,10 @@ std::unique_ptr<Renderer> Renderer::Create(Engine& engine, GlWindow& window, std
   if (!renderer->glyphs_) Debug::LogWarning("render: no font, the UI is drawn without text");
   if (!renderer->MakeGpuParts(why)) return nullptr;
   renderer->uiList_ = std::make_unique<UiDrawList>(renderer->glyphs_.get());
-  renderer->WarmUp();
+  {
+    const RenderTarget sample({16, 16});  // stands for a camera's texture
+    renderer->ui_->WarmUp(sample.colorTexture());
+  }
   engine.AddHook(renderer.get());
   return renderer;
 }
@@ -50,16 +59,15 @@ bool Renderer::MakeGpuParts(std::string& why) {
   scene_ = SceneRenderer::Create(why);
   if (scene_) shadows_ = ShadowMap::Create(std::max(settings.shadowMapSize, 1), why);
   if (shadows_) ui_ = UiRenderer::Create(glyphs_.get(), why);
-  if (!ui_) return false;
-  const Vector2 drawable = window_.DrawableSize();
-  sceneTarget_ = std::make_unique<RenderTarget>(ScaledSize(drawable, settings.resolutionScale));
-  return true;
+  return ui_ != nullptr;
 }
 
-// Every program once through each kind of framebuffer it meets in play: the
-// shadow map, an offscreen picture (the scaled scene, a camera's texture) and
-// the window, then the stretch onto the window and the UI's textures.
-void Renderer::WarmUp() {
+// Every scene program once through each kind of framebuffer it meets in
+// play: the shadow map, an offscreen picture (the scaled scene, a camera's
+// texture) and the window, then the stretch onto the window. Done the first
+// frame a camera exists, so a splash of only UI is not kept waiting for it.
+void Renderer::WarmUpScene() {
+  const auto start = std::chrono::steady_clock::now();
   scene_->CollectWarmUpSet();
   ScenePass pass;
   pass.eye.position = {0, 0, -3};
@@ -70,10 +78,12 @@ void Renderer::WarmUp() {
   shadows_->End();
   RenderTarget picture({16, 16});
   for (bool offscreen : {true, false}) {
-    if (offscreen)
+    if (offscreen) {
       picture.Bind();
-    else
+    } else {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
       glViewport(0, 0, 16, 16);
+    }
     ClearTo(SceneRenderer::kSky);
     scene_->Draw(pass);
     pass.shadows = shadows_.get();
@@ -84,55 +94,66 @@ void Renderer::WarmUp() {
     pass.light = nullptr;
   }
   picture.BlitToWindow(0, 0, 32, 32);
-  glViewport(0, 0, 32, 32);
-  ui_->WarmUp(picture.colorTexture());
   glFinish();
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  Debug::Log("render: the scene's shader variants were built in " + std::to_string(std::lround(ms)) + " ms");
 }
 
 Renderer::~Renderer() { engine_.RemoveHook(this); }
 
-RenderTarget& Renderer::TargetFor(const std::shared_ptr<RenderTexture>& texture) {
+Renderer::CameraTarget& Renderer::TargetFor(const std::shared_ptr<RenderTexture>& texture) {
   CameraTarget& entry = cameraTargets_[texture.get()];
   const PixelSize size{std::max(texture->width(), 1), std::max(texture->height(), 1)};
   if (!entry.target) entry.target = std::make_unique<RenderTarget>(size);
   entry.target->Resize(size);
   entry.texture = texture;
-  return *entry.target;
+  return entry;
 }
 
-// A camera's texture is redrawn only while a raw image shows it; its
-// picture is made the first frame the camera exists, so showing it later
-// costs no allocation in play.
+// A camera's texture is redrawn only while a raw image shows it, whole the
+// first frame it shows and a band a frame after that; its picture is made
+// the first frame the camera exists, so showing it later allocates nothing.
 void Renderer::DrawTextureCameras() {
   std::erase_if(cameraTargets_, [](const auto& entry) { return entry.second.texture.expired(); });
   std::unordered_set<const Texture2D*> shown;
   for (const UiBatch& batch : uiList_->batches())
     if (batch.kind == UiTexture::Raw) shown.insert(batch.texture);
-  glDisable(GL_SCISSOR_TEST);
   for (Camera* camera : Camera::TextureCameras()) {
-    RenderTarget& target = TargetFor(camera->targetTexture);
-    if (!shown.contains(camera->targetTexture.get())) continue;
-    target.Bind();
-    ClearTo(SceneRenderer::kSky);
-    ScenePass pass;
-    pass.eye = ViewOf(*camera, Aspect(target.size()), camera->farClipPlane);
-    pass.layers = camera->cullingMask;
-    pass.heightPixels = static_cast<float>(target.size().height);
-    pass.fog = false;  // a map shows the whole town alike
-    scene_->Draw(pass);
+    CameraTarget& entry = TargetFor(camera->targetTexture);
+    const bool showing = shown.contains(camera->targetTexture.get());
+    if (showing) DrawTextureCamera(*camera, entry);
+    entry.shownLastFrame = showing;
   }
   drawnTextures_.clear();
   for (const auto& [texture, entry] : cameraTargets_) drawnTextures_[texture] = entry.target->colorTexture();
+  glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-// PROFILE-TEMP
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-static double g_stage[8]; static int g_frames;
-static std::chrono::steady_clock::time_point g_t;
-static void Mark(int i) { if (!getenv("PROF")) return; glFinish(); auto n = std::chrono::steady_clock::now(); if (i >= 0) g_stage[i] += std::chrono::duration<double, std::milli>(n - g_t).count(); g_t = n; }
+void Renderer::DrawTextureCamera(const Camera& camera, CameraTarget& entry) {
+  RenderTarget& target = *entry.target;
+  const PixelSize size = target.size();
+  ScenePass pass;
+  pass.eye = ViewOf(camera, Aspect(size), camera.farClipPlane);
+  pass.layers = camera.cullingMask;
+  pass.heightPixels = static_cast<float>(size.height);
+  pass.fog = false;  // a map shows the whole town alike
+  target.Bind();
+  if (entry.shownLastFrame) {
+    const int first = size.height * entry.nextBand / kTextureBands;
+    const int rows = size.height * (entry.nextBand + 1) / kTextureBands - first;
+    entry.nextBand = (entry.nextBand + 1) % kTextureBands;
+    pass.band = ScreenRows(first, rows, size.height);
+    glViewport(0, first, size.width, rows);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, first, size.width, rows);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
+  ClearTo(SceneRenderer::kSky);
+  scene_->Draw(pass);
+}
+
 bool Renderer::DrawShadows(const ScenePass& pass, const RenderSettings& settings, LightSpace& light) {
   if (!settings.shadows) return false;
   shadows_->Resize(settings.shadowMapSize);
@@ -141,7 +162,6 @@ bool Renderer::DrawShadows(const ScenePass& pass, const RenderSettings& settings
   shadows_->Begin(glm::value_ptr(light.viewProjection));
   scene_->DrawCasters(light, shadows_->size(), pass.layers);
   shadows_->End();
-  Mark(2);
   return true;
 }
 
@@ -162,6 +182,8 @@ size_t Renderer::DrawMainCamera(const Viewport& viewport, const RenderSettings& 
     }
   }
   if (scaled) {
+    // Made the first frame a preset asks for it (a menu's choice), kept after.
+    if (!sceneTarget_) sceneTarget_ = std::make_unique<RenderTarget>(size);
     sceneTarget_->Resize(size);
     sceneTarget_->Bind();
     glDisable(GL_SCISSOR_TEST);
@@ -181,34 +203,30 @@ size_t Renderer::DrawMainCamera(const Viewport& viewport, const RenderSettings& 
 }
 
 void Renderer::Render() {
-  Mark(-1);
   const Vector2 drawable = window_.DrawableSize();
   if (drawable.x < 1 || drawable.y < 1) return;  // minimised: nothing to show
   const Letterbox box = LetterboxFor(drawable);
   const Viewport viewport{static_cast<int>(box.offset.x), static_cast<int>(box.offset.y),
                           static_cast<int>(Canvas::kReferenceWidth * box.scale),
                           static_cast<int>(Canvas::kReferenceHeight * box.scale)};
-  RenderSettings settings = RenderSettingsFor(QualitySettings::current());
-  if (getenv("SMAP")) settings.shadowMapSize = atoi(getenv("SMAP"));  // PROFILE-TEMP
-  if (getenv("SCALE")) settings.resolutionScale = atof(getenv("SCALE"));  // PROFILE-TEMP
-  if (getenv("NOSHADOW")) settings.shadows = false;  // PROFILE-TEMP
+  const RenderSettings settings = RenderSettingsFor(QualitySettings::current());
 
+  if (!sceneWarm_ && (Camera::main() || !Camera::TextureCameras().empty())) {
+    WarmUpScene();
+    sceneWarm_ = true;
+  }
   uiList_->Build(pressed_);
   scene_->Collect();
-  Mark(0);
   DrawTextureCameras();
-  Mark(1);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));
   ClearTo({0, 0, 0, 1});  // the bars
   meshesDrawn_ = DrawMainCamera(viewport, settings);
-  Mark(3);
 
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
   glEnable(GL_SCISSOR_TEST);
   glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
   ui_->Draw(*uiList_, drawnTextures_);
-  Mark(4);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));
   if (overlay_) overlay_->Draw(engine_.time().unscaledDeltaTime);
@@ -218,9 +236,7 @@ void Renderer::Render() {
     captureRequested_ = false;
   }
   window_.Swap();
-  Mark(5);
   ++framesShown_;
-  if (getenv("PROF") && ++g_frames % 200 == 0) { std::printf("collect %.2f map %.2f shadow %.2f main %.2f ui %.2f swap %.2f\n", g_stage[0]/200, g_stage[1]/200, g_stage[2]/200, g_stage[3]/200, g_stage[4]/200, g_stage[5]/200); for (double& d : g_stage) d = 0; }
 }
 
 std::optional<CapturedFrame> Renderer::TakeCapture() {

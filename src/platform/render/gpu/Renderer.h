@@ -3,9 +3,10 @@
 // when the quality preset has shadows, at the preset's resolution scale,
 // stretched onto the window letterboxed to the canvas's landscape shape) and
 // the canvases at the window's full resolution, and shows the result.
-// Everything the GPU needs up front (shaders and the driver's variants of
-// them, meshes, the glyph atlas, the offscreen pictures) is made when the
-// renderer is made or the first frame a camera exists, never in play.
+// Everything the GPU needs up front (shaders, the glyph atlas, the offscreen
+// pictures) is made with the renderer; the driver's variants of the scene
+// shaders and a camera's picture the first frame a camera exists, so never
+// in play.
 #pragma once
 
 #include <filesystem>
@@ -61,12 +62,15 @@ class Renderer : public FrameHook {
   struct CameraTarget {
     std::weak_ptr<RenderTexture> texture;
     std::unique_ptr<RenderTarget> target;
+    bool shownLastFrame = false;
+    int nextBand = 0;
   };
   Renderer(Engine& engine, GlWindow& window) : engine_(engine), window_(window) {}
   bool MakeGpuParts(std::string& why);
-  void WarmUp();
+  void WarmUpScene();
   void DrawTextureCameras();
-  RenderTarget& TargetFor(const std::shared_ptr<RenderTexture>& texture);
+  void DrawTextureCamera(const Camera& camera, CameraTarget& entry);
+  CameraTarget& TargetFor(const std::shared_ptr<RenderTexture>& texture);
   size_t DrawMainCamera(const Viewport& viewport, const RenderSettings& settings);
   bool DrawShadows(const ScenePass& pass, const RenderSettings& settings, LightSpace& light);
 
@@ -82,6 +86,7 @@ class Renderer : public FrameHook {
   GpuTextures drawnTextures_;
   const Button* pressed_ = nullptr;
   DevOverlay* overlay_ = nullptr;
+  bool sceneWarm_ = false;
   bool captureRequested_ = false;
   std::optional<CapturedFrame> capture_;
   size_t meshesDrawn_ = 0;

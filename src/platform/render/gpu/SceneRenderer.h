@@ -4,7 +4,6 @@
 // pass (a camera, the light) draws only what it can see.
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "platform/render/DrawFilter.h"
 #include "platform/render/LightSpace.h"
 #include "platform/render/ViewVolume.h"
+#include "platform/render/WorldMesh.h"
 #include "platform/render/gpu/GpuMesh.h"
 #include "platform/render/gpu/ShaderProgram.h"
 
@@ -25,6 +25,7 @@ struct ScenePass {
   uint32_t layers = 0xffffffffu;  // Camera::cullingMask
   float heightPixels = 720;       // of the picture drawn into
   bool fog = true;                // towards eye.farPlane
+  Matrix4 band{1};                // ScreenRows when only some rows are drawn
   // Both set: shadows reach shadowDistance from the eye.
   const ShadowMap* shadows = nullptr;
   const LightSpace* light = nullptr;
@@ -55,20 +56,21 @@ class SceneRenderer {
   void CollectWarmUpSet();
 
  private:
-  static constexpr int kShapeCount = 5;
-  struct Placed {
-    BoundingSphere bounds;
-    int layer = 0;
+  struct Keyed {
+    float key;     // squared distance from the eye
+    size_t index;  // into the world mesh
   };
   SceneRenderer() = default;
-  size_t DrawFiltered(const DrawFilter& filter);
+  // eye: sorted by distance from it; none (the light's pass) unsorted.
+  size_t DrawFiltered(const DrawFilter& filter, const Vector3* eye);
+  void DrawSorted(std::vector<Keyed>& order, bool sort, bool farthestFirst);
   void SetUniforms(const ShaderProgram& shader, const ScenePass& pass) const;
 
   std::unique_ptr<ShaderProgram> lit_, shadowed_;
-  std::array<std::unique_ptr<GpuMesh>, kShapeCount> meshes_;
-  std::array<std::vector<MeshInstance>, kShapeCount> instances_;
-  std::array<std::vector<Placed>, kShapeCount> placed_;
-  std::array<std::vector<MeshInstance>, kShapeCount> passInstances_;  // reused each pass
+  std::unique_ptr<GpuMesh> mesh_;
+  WorldMesh world_;
+  std::vector<Keyed> opaque_, seeThrough_;  // reused each pass
+  std::vector<uint32_t> triangles_;
 };
 
 }  // namespace engine

@@ -9,11 +9,10 @@ namespace engine {
 namespace {
 
 constexpr const char* kVertexShader = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in mat4 aModel;
+layout(location = 0) in vec3 aPosition;  // world
 uniform mat4 uLightViewProjection;
 void main() {
-  gl_Position = uLightViewProjection * (aModel * vec4(aPosition, 1.0));
+  gl_Position = uLightViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
@@ -49,7 +48,9 @@ void ShadowMap::Resize(int size) {
 void ShadowMap::Allocate() {
   glGenTextures(1, &depth_);
   glBindTexture(GL_TEXTURE_2D, depth_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  // 16 bits over the light's box of a couple of hundred metres are steps of
+  // a few millimetres: plenty, at half the memory traffic of 24.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size_, size_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -82,12 +83,16 @@ void ShadowMap::Begin(const float* lightViewProjection) {
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(kSlopeBias, kConstantBias);
+  // Closed shapes: their sides turned from the sun hide behind the others.
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
   shader_->Use();
   glUniformMatrix4fv(shader_->Uniform("uLightViewProjection"), 1, GL_FALSE, lightViewProjection);
 }
 
 void ShadowMap::End() const {
   glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_CULL_FACE);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -1,5 +1,5 @@
-// What the desktop run reports about its own process with --verbose: how
-// long after the process started something happened, and its peak memory.
+// What the desktop run (--verbose) and the benchmarks report about their own
+// process: how long after it started something happened, and its peak memory.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,4 @@
-#include "app/desktop/ProcessStats.h"
+#include "app/ProcessStats.h"
 
 #include <sys/resource.h>
 #include <time.h>

@@ -1,0 +1,31 @@
+#include "app/ProcessStats.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+TEST(ProcessStatsTest, TheProcessStartedJustBeforeItsStaticObjects) {
+  const auto sinceStart = app::SecondsSinceProcessStart();
+  const double sinceMain = app::SecondsSinceMainStarted();
+  ASSERT_TRUE(sinceStart.has_value());
+  // The kernel's start time comes in clock ticks (10 ms here); exec and the
+  // dynamic loader take well under a second.
+  EXPECT_GE(*sinceStart, sinceMain - 0.011);
+  EXPECT_LT(*sinceStart, sinceMain + 1.0);
+}
+
+TEST(ProcessStatsTest, PeakResidentMemoryCountsPagesTouched) {
+  const double before = app::PeakResidentMiB();
+  EXPECT_GT(before, 1.0);
+  constexpr size_t kMiB = 1024 * 1024;
+  constexpr size_t kTouched = 256 * kMiB;  // more than any test before this one holds at its peak
+  auto block = std::make_unique<char[]>(kTouched);
+  std::memset(block.get(), 1, kTouched);
+  EXPECT_GE(app::PeakResidentMiB(), 256.0) << "first " << before << " MiB";
+  EXPECT_EQ(block[kTouched - 1], 1);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+// The frame's placed shapes as one world-space mesh: positions, normals and
+// colours as the instances place them, and triangles that still face out.
+#include "platform/render/WorldMesh.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+namespace {
+
+// How far each triangle's own turn agrees with its vertices' normals: +1 when
+// every triangle is counter-clockwise seen from outside.
+float WorstFacing(const WorldMesh& mesh, size_t index) {
+  std::vector<uint32_t> triangles;
+  mesh.AppendTriangles(index, triangles);
+  float worst = 1;
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const WorldVertex& a = mesh.vertices()[triangles[i]];
+    const WorldVertex& b = mesh.vertices()[triangles[i + 1]];
+    const WorldVertex& c = mesh.vertices()[triangles[i + 2]];
+    const Vector3 turn = glm::cross(b.position - a.position, c.position - a.position);
+    if (glm::length(turn) < 1e-6f) continue;
+    worst = std::min(worst, glm::dot(glm::normalize(turn), glm::normalize(a.normal + b.normal + c.normal)));
+  }
+  return worst;
+}
+
+TEST(WorldMeshTest, PlacesEachShapeInTheWorldWithItsColourAndOutwardNormals) {
+  WorldMesh mesh;
+  const Matrix4 model = glm::translate(Matrix4(1), Vector3(10, 1, -4)) * glm::scale(Matrix4(1), Vector3(4, 2, 1));
+  mesh.Add(PrimitiveShape::Cube, model, {1, 0.5f, 0, 0.5f}, 7);
+  ASSERT_EQ(mesh.count(), 1u);
+  Vector3 low(1e9f), high(-1e9f);
+  for (const WorldVertex& v : mesh.vertices()) {
+    low = glm::min(low, v.position);
+    high = glm::max(high, v.position);
+    EXPECT_NEAR(glm::length(v.normal), 1, 1e-5f);
+    EXPECT_EQ(v.color[0], 255);
+    EXPECT_EQ(v.color[1], 128);
+    EXPECT_EQ(v.color[3], 128);
+  }
+  EXPECT_NEAR(low.x, 8, 1e-5f);
+  EXPECT_NEAR(high.x, 12, 1e-5f);
+  EXPECT_NEAR(low.y, 0, 1e-5f);
+  EXPECT_NEAR(high.z, -3.5f, 1e-5f);
+  EXPECT_EQ(mesh.placed(0).layer, 7);
+  EXPECT_TRUE(mesh.placed(0).seeThrough);
+  EXPECT_GT(WorstFacing(mesh, 0), 0.99f);
+}
+
+TEST(WorldMeshTest, AMirroredOrSquashedPlacementStillFacesOut) {
+  WorldMesh mesh;
+  mesh.Add(PrimitiveShape::Sphere, glm::scale(Matrix4(1), Vector3(-2, 1, 1)), {}, 0);
+  mesh.Add(PrimitiveShape::Cylinder, glm::scale(Matrix4(1), Vector3(6, 0.2f, 6)), {}, 0);
+  mesh.Add(PrimitiveShape::Cube, Matrix4(1), {}, 0);
+  EXPECT_GT(WorstFacing(mesh, 0), 0.2f) << "mirrored";
+  EXPECT_GT(WorstFacing(mesh, 1), 0.2f) << "squashed";
+  std::vector<uint32_t> cube;
+  mesh.AppendTriangles(2, cube);
+  for (uint32_t index : cube) EXPECT_GE(index, mesh.vertices().size() - BuildPrimitiveMesh(PrimitiveShape::Cube).vertices.size()) << "the cube's own vertices";
+  EXPECT_FALSE(mesh.placed(2).seeThrough);
+}
+
+}  // namespace
+}  // namespace engine
