@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "app/QuietAppOptions.h"
 #include "app/TempDirectory.h"
 #include "loading/loadingBarManager.h"
 #include "platform/ads/AdSimulation.h"
@@ -60,16 +61,10 @@ class SplashRun {
   }
 
   app::TempDirectory dir{"crust-splash"};
-  app::GameApp game{Options()};
+  app::GameApp game{app::QuietAppOptions(dir.path())};
   std::vector<BarFrame> frames;
 
  private:
-  app::AppOptions Options() {
-    app::AppOptions options;
-    options.dataDir = dir.path();
-    options.logToStderr = false;
-    return options;
-  }
   void Record() {
     if (auto* bar = Bar())
       frames.push_back({Time(), bar->loadingProgress, bar->ShowLoadingAmount->text, bar->slider->fillAmount()});

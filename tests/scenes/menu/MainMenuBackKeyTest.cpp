@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "app/QuietAppOptions.h"
 #include "app/TempDirectory.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -37,15 +38,8 @@ class MainMenuBackKeyTest : public ::testing::Test {
   }
 
   app::TempDirectory dir{"crust-menu-back"};
-  app::GameApp game{Options()};
+  app::GameApp game{app::QuietAppOptions(dir.path())};
 
- private:
-  app::AppOptions Options() {
-    app::AppOptions options;
-    options.dataDir = dir.path();
-    options.logToStderr = false;
-    return options;
-  }
 };
 
 TEST_F(MainMenuBackKeyTest, EscapeClosesTheOpenScreenAndOnTheMainPanelAsksToQuit) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "app/QuietAppOptions.h"
 #include "app/TempDirectory.h"
 #include "frontend/CarSelectionScript.h"
 #include "frontend/LevelSelectionHandler.h"
@@ -55,16 +56,9 @@ class MainMenuSceneTest : public ::testing::Test {
   }
 
   app::TempDirectory dir{"crust-menu"};
-  app::GameApp game{Options()};
+  app::GameApp game{app::QuietAppOptions(dir.path())};
   MainMenuScript* menu = nullptr;
 
- private:
-  app::AppOptions Options() {
-    app::AppOptions options;
-    options.dataDir = dir.path();
-    options.logToStderr = false;
-    return options;
-  }
 };
 
 TEST_F(MainMenuSceneTest, EveryReferenceOfTheMenuIsWired) {
