@@ -10,6 +10,7 @@
 #include "platform/kits/PathMover.h"
 #include "platform/kits/TrafficManager.h"
 #include "platform/kits/Tween.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/kits/TweenRunner.h"
 #include "platform/kits/Vehicle.h"
 #include "platform/ui/RectTransform.h"
@@ -123,6 +124,11 @@ void BindCamera(ClassBinder<Camera>& b) {
   b.Field("nearClipPlane", &Camera::nearClipPlane);
   b.Field("nearClip", &Camera::nearClipPlane);
   b.Field("farClipPlane", &Camera::farClipPlane);
+  // Layer bits as a signed number: layer 31's bit reads negative.
+  b.Property(
+      "cullingMask", [](Camera& self) { return static_cast<int>(self.cullingMask); },
+      [](Camera& self, int mask) { self.cullingMask = static_cast<uint32_t>(mask); });
+  b.Property("targetTexture", [](Camera& self) { return self.targetTexture ? self.targetTexture->name() : std::string(); });
 }
 
 void BindTrafficTemplates(ClassBinder<TrafficManager>& b) {

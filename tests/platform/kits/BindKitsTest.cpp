@@ -13,6 +13,7 @@
 #include "platform/kits/PathMover.h"
 #include "platform/kits/TrafficManager.h"
 #include "platform/kits/Vehicle.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/ui/BindUi.h"
 
 namespace engine {
@@ -50,6 +51,18 @@ TEST_F(BindKitsTest, TheBikeIsDrivenByName) {
   ASSERT_TRUE(SetMember(Value(rider), "target", Value(static_cast<Component*>(shop->transform()))).ok());
   EXPECT_EQ(rider->target.get(), shop->transform());
   EXPECT_FALSE(GetMember(Value(rider), "parked").value().AsBool());
+}
+
+// The dev overlay and scenarios see which layers a camera draws and where.
+TEST_F(BindKitsTest, ACamerasLayersAndTextureReadByName) {
+  auto* map = GameObject::Create("MapCamera")->AddComponent<Camera>();
+  EXPECT_EQ(GetMember(Value(map), "cullingMask").value().AsInt(), -1) << "every layer, bit 31 included";
+  EXPECT_EQ(GetMember(Value(map), "targetTexture").value().ToText(), "") << "draws the screen";
+  Write(map, "cullingMask", "5");
+  EXPECT_TRUE(map->Draws(0) && map->Draws(2));
+  EXPECT_FALSE(map->Draws(1) || map->Draws(30));
+  map->targetTexture = std::make_shared<RenderTexture>(8, 8, "CityMap");
+  EXPECT_EQ(GetMember(Value(map), "targetTexture").value().ToText(), "CityMap");
 }
 
 TEST_F(BindKitsTest, VehicleStatusReadsAndWritesByMemberName) {
