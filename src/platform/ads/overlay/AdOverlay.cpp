@@ -5,6 +5,7 @@
 #include "platform/ads/overlay/AdCard.h"
 #include "platform/ads/overlay/AdOverlayWidgets.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiObjects.h"
 
@@ -32,6 +33,14 @@ void AdOverlay::LateUpdate() {
   const auto& simulation = AdSimulation::Instance();
   banners_->Show(simulation.VisibleBanners());
   card_->Show(simulation.FullScreenAd(), Engine::Current().time().unscaledTime);
+  if (card_->visible() && BackKeyPressed()) card_->PressClose();
+}
+
+// The phone's back key closes a full-screen ad as its close button would (it
+// does nothing before the ad has opened, as the button is not there yet).
+bool AdOverlay::BackKeyPressed() {
+  return Input::GetKeyDown(KeyCode::Escape) || Input::GetGamepadButtonDown(GamepadButton::Back) ||
+         Input::GetGamepadButtonDown(GamepadButton::Start);
 }
 
 }  // namespace engine::ads

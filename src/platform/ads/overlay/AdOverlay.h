@@ -34,6 +34,8 @@ class AdOverlay : public Component {
   AdCard& card() { return *card_; }
 
  private:
+  static bool BackKeyPressed();
+
   std::unique_ptr<AdBannerStrips> banners_;
   std::unique_ptr<AdCard> card_;
 };

@@ -55,6 +55,30 @@ TEST_F(AdOverlayCardTest, InterstitialCardCoversTheCanvasFromItsOpeningAndItsCro
   EXPECT_EQ(gamePresses, 0);
 }
 
+// The phone's back key (Escape, a controller's Back) does what the close
+// button does.
+TEST_F(AdOverlayCardTest, TheBackKeyClosesTheCardAsItsButtonWould) {
+  const std::function<void(bool)> presses[] = {
+      [](bool down) {
+        down ? engine::Input::PostKeyDown(engine::KeyCode::Escape) : engine::Input::PostKeyUp(engine::KeyCode::Escape);
+      },
+      [](bool down) { engine::Input::PostGamepadButton(engine::GamepadButton::Back, down); },
+  };
+  for (const auto& press : presses) {
+    auto ad = LoadedInterstitial();
+    ad->Show();
+    Frames(1);
+    ASSERT_EQ(journal.Take(), "opening");
+    press(true);
+    Frames(1);
+    press(false);
+    Frames(1);
+    EXPECT_EQ(journal.Take(), "closed");
+    EXPECT_FALSE(card().visible());
+  }
+  EXPECT_EQ(gamePresses, 0);
+}
+
 TEST_F(AdOverlayCardTest, PressesAnywhereOnTheCardNeverReachTheGameBeneath) {
   auto ad = LoadedInterstitial();
   ad->Show();
