@@ -39,7 +39,18 @@ class FixtureCounter : public engine::Component {
 };
 int FixtureCounter::created = 0;
 
+// A plain class: only class-wide members, reachable before boot.
+struct FixtureTally {
+  static int total;
+  static void Bump(int by) { total += by; }
+};
+int FixtureTally::total = 0;
+
 void BindFixture() {
+  engine::Registry::Instance().Class<FixtureTally>("FixtureTally", [](auto& b) {
+    b.StaticField("total", &FixtureTally::total);
+    b.StaticOp("Bump", &FixtureTally::Bump);
+  });
   engine::Registry::Instance().Class<FixtureCounter>("FixtureCounter", [](auto& b) {
     b.Field("count", &FixtureCounter::count);
     b.Field("speed", &FixtureCounter::speed);
@@ -80,6 +91,7 @@ struct RunOutcome {
 RunOutcome Play(const std::string& script) {
   BindFixture();
   FixtureCounter::created = 0;
+  FixtureTally::total = 0;
   app::TempDirectory dir("crust-runner-test");
   const auto file = dir.path() / "case.play";
   std::ofstream(file) << script;
@@ -181,6 +193,20 @@ TEST(ScenarioRunnerTest, ContactStepsThatNeverComeEndInAnError) {
   EXPECT_EQ(outcome.output,
             "case.play:4: error: 90 physics steps did not come within 55000 frames (time scale 0.000010)\n"
             "0 passed, 1 failed\n");
+}
+
+TEST(ScenarioRunnerTest, StaticOperationsAreCalledLikeInstanceOnes) {
+  const auto outcome = Play(R"(call FixtureTally.Bump 4
+call FixtureTally.Bump() 3
+expect FixtureTally.total == 7
+call ADsShower.ShowBanner
+call Admob_LogHelper.LogGAEvent "Hello"
+expect log "Hello" == 1
+boot Fixture
+call FixtureTally.Bump 1
+expect FixtureTally.total == 8
+)");
+  EXPECT_EQ(outcome.output, "3 passed, 0 failed\n");
 }
 
 TEST(ScenarioRunnerTest, EachFileIsAFreshAppRun) {
