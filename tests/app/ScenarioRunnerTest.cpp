@@ -209,6 +209,21 @@ expect FixtureTally.total == 8
   EXPECT_EQ(outcome.output, "3 passed, 0 failed\n");
 }
 
+TEST(ScenarioRunnerTest, GettersReadAsPropertiesOfTheClassAndOfAnInstance) {
+  // The app-open component's ad is filled 0.5 s after the start-up request.
+  const auto outcome = Play(R"(expect AppOpenAdManager.Instance == none
+boot none
+expect AppOpenAdManager.Instance.name == "AppOpenAdManager"
+expect AppOpenAdManager.IsAdAvailable == false
+wait 0.6
+expect AppOpenAdManager.IsAdAvailable == true
+expect AppOpenAdManager#1.IsAdAvailable == true
+expect AppOpenAdManager.Instance.IsAdAvailable == true
+expect AppOpenAdManager.IsAdAvailable() == true
+)");
+  EXPECT_EQ(outcome.output, "7 passed, 0 failed\n");
+}
+
 TEST(ScenarioRunnerTest, EachFileIsAFreshAppRun) {
   BindFixture();
   app::TempDirectory dir("crust-runner-fresh");
