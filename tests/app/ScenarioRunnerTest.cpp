@@ -173,6 +173,20 @@ TEST(ScenarioRunnerTest, ACommandThatCannotRunEndsTheFileAsOneFailure) {
       {"frame -1", "frame count must be a whole number >= 0, not '-1'"},
       {"expect FixtureCounter.nothing == 1", ""},
       {"contact Nowhere enter", "no active trigger volume 'Nowhere' (by tag or component type)"},
+      // Counts fit the frame counter: no silent wrap, no endless run.
+      {"frame 4294967297", "frame count must be at most 2147483647, not '4294967297'"},
+      {"frame 2147483648", "frame count must be at most 2147483647, not '2147483648'"},
+      {"frame 99999999999999999999", "frame count must be at most 2147483647, not '99999999999999999999'"},
+      {"frame 1.5", "frame count must be a whole number >= 0, not '1.5'"},
+      {"contact ReachPoint stay 4294967297", "stay step count must be at most 2147483647, not '4294967297'"},
+      {"contact ReachPoint stay 0", "stay step count must be a whole number >= 1, not '0'"},
+      {"contact ReachPoint stay -3", "stay step count must be a whole number >= 1, not '-3'"},
+      {"wait -1", "wait must be 0 seconds or more, not '-1'"},
+      {"wait 1e300", "wait 1e300 would run more than 2147483647 frames of 0.016666666666666666 s"},
+      {"wait nan", "wait must be a number, not 'nan'"},
+      {"wait 1e400", "wait must be a number, not '1e400'"},
+      {"step inf", "step must be a number, not 'inf'"},
+      {"step -0.5", "step must be longer than 0 seconds"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
