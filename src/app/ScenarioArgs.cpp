@@ -1,5 +1,6 @@
 #include "app/ScenarioArgs.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/engine/Value.h"
