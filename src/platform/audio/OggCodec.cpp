@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/audio/SoundFileDecoder.h"
+#include "platform/audio/VorbisFile.h"
 
 namespace engine::OggCodec {
 
@@ -10,7 +10,7 @@ bool Sniff(std::span<const uint8_t> bytes) { return bytes.size() >= 4 && std::me
 
 Result<PcmData> Decode(std::span<const uint8_t> bytes) {
   if (!Sniff(bytes)) return Failure{"it is not an Ogg file"};
-  return SoundFileDecoder::Decode(bytes, SoundFileDecoder::Container::Ogg);
+  return VorbisFile::Decode(bytes);
 }
 
 }  // namespace engine::OggCodec

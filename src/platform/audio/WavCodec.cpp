@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/audio/SoundFileDecoder.h"
+#include "platform/audio/SndfileWave.h"
 
 namespace engine::WavCodec {
 
@@ -18,7 +18,7 @@ bool Sniff(std::span<const uint8_t> bytes) {
 
 Result<PcmData> Decode(std::span<const uint8_t> bytes) {
   if (!Sniff(bytes)) return Failure{"it is not a WAVE file"};
-  return SoundFileDecoder::Decode(bytes, SoundFileDecoder::Container::Wave);
+  return SndfileWave::Decode(bytes);
 }
 
 std::vector<uint8_t> Encode(const PcmData& pcm) {

@@ -1,5 +1,5 @@
 // RIFF/WAVE files: integer PCM of 8, 16, 24 or 32 bits, 32- or 64-bit float,
-// plain or "extensible" headers, mono or stereo, decoded by SoundFileDecoder;
+// plain or "extensible" headers, mono or stereo, decoded by SndfileWave;
 // a bad file is a failure that says what is wrong. The encoder writes the
 // plain 16-bit form the clip cache holds.
 #pragma once

@@ -6,7 +6,7 @@
 
 #include "platform/audio/ClipFile.h"
 #include "platform/audio/OggBytes.h"
-#include "platform/audio/SoundFileDecoder.h"
+#include "platform/audio/DecodedSound.h"
 #include "platform/audio/WavBytes.h"
 #include "platform/audio/WavCodec.h"
 #include "platform/prefs/ScopedLogCapture.h"
@@ -87,22 +87,25 @@ TEST_F(ClipFileTest, ADamagedSoundIsDecidedInOneAttempt) {
     const char* file;
     size_t bytes;
     const char* reason;
-    int opens;
+    int openings;
   };
   const Case cases[] = {
-      {"vendor.ogg", 161, "malformed", 1},       {"hungry.ogg", 300, "malformed", 1},
-      {"cut.wav", 30, "No 'data' chunk", 1},     {"short.wav", 48, "claims 1000 bytes where only 4", 1},
-      {"garbage.ogg", 300, "neither", 0},        {"empty.wav", 0, "neither", 0},
+      {"vendor.ogg", 161, "headers are damaged", 1},
+      {"hungry.ogg", 300, "headers are damaged", 1},
+      {"cut.wav", 30, "No 'data' chunk", 1},
+      {"short.wav", 48, "claims 1000 bytes where only 4", 1},
+      {"garbage.ogg", 300, "neither", 0},
+      {"empty.wav", 0, "neither", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     ASSERT_EQ(std::filesystem::file_size(dir / c.file), c.bytes);
     const size_t errorsBefore = log.Errors().size();
-    const int opensBefore = SoundFileDecoder::Opens();
+    const int openingsBefore = DecodedSound::Openings();
     auto clip = ClipFile::Load(dir / c.file);
     ASSERT_NE(clip, nullptr);
     EXPECT_TRUE(clip->empty());
-    EXPECT_EQ(SoundFileDecoder::Opens() - opensBefore, c.opens);
+    EXPECT_EQ(DecodedSound::Openings() - openingsBefore, c.openings);
     ASSERT_EQ(log.Errors().size(), errorsBefore + 1);
     const std::string line = log.Errors().back();
     EXPECT_NE(line.find(c.file), std::string::npos) << line;
