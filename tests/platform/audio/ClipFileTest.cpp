@@ -4,6 +4,7 @@
 #include <fstream>
 #include <random>
 
+#include "platform/audio/AudioTestData.h"
 #include "platform/audio/ClipFile.h"
 #include "platform/audio/OggBytes.h"
 #include "platform/audio/DecodedSound.h"
@@ -128,7 +129,7 @@ TEST_F(ClipFileTest, GoodWaveAndOggClipsDecodeWhole) {
   // The Ogg file is a quarter of a second made with oggenc.
   const Case cases[] = {
       {dir / "stereo.wav", 2, 44100, 1000},
-      {std::filesystem::path(__FILE__).parent_path() / "data" / "tone-stereo.ogg", 2, 22050, 5512},
+      {audio_test::DataFile("tone-stereo.ogg"), 2, 22050, 5512},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file.string());
