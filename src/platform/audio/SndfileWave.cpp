@@ -85,7 +85,7 @@ Result<PcmData> ReadAll(SNDFILE* file, const SF_INFO& info) {
   pcm.channels = info.channels;
   pcm.frequency = info.samplerate;
   // libsndfile counts only the frames the file holds, and the cap is checked.
-  pcm.samples.reserve(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
+  pcm.samples.reserve(static_cast<size_t>(std::max<sf_count_t>(info.frames, 0)) * static_cast<size_t>(info.channels));
   const bool isFloat = Subtype(info) == SF_FORMAT_FLOAT || Subtype(info) == SF_FORMAT_DOUBLE;
   const auto blockSamples = static_cast<size_t>(kBlockFrames * info.channels);
   std::vector<int16_t> shorts(blockSamples);

@@ -1,7 +1,8 @@
 // The desktop's opener programs (xdg-open) started for addresses: each is
 // given the program name and the address as its only argument, no shell.
 // Nothing here waits for one in a frame: ended openers are collected with
-// ReapEnded, and those that failed are logged then.
+// ReapEnded, and those that failed are logged then. Openers still running
+// when this goes are left to run (a browser outlives the game).
 //
 // Main thread only.
 #pragma once
