@@ -602,8 +602,10 @@ void Engine::ResumeCoroutines(bool endOfFrame) {
       if (slot.stopped || slot.running || !slot.handle) continue;
       const WaitState& wait = Innermost(slot.handle).promise().wait;  // in the frame, not the vector
       bool over = false;
-      const Component* owner = slot.owner.get();
-      if (!Guarded(owner, "<sequence's Until>", [&] { over = WaitIsOver(wait, endOfFrame); })) {
+      try {
+        over = WaitIsOver(wait, endOfFrame);  // an Until condition is game code
+      } catch (...) {
+        LogCallbackException(coroutines_[i].owner.get(), "<sequence's Until>", std::current_exception());
         StopCoroutine(coroutines_[i].id);
         continue;
       }
