@@ -275,6 +275,17 @@ INSTANTIATE_TEST_SUITE_P(
                         for (auto* hook : {&h1, &h2, &h3}) engine.RemoveHook(hook);
                       },
                       "H1 H2 | H2"},
+        LifecycleCase{"ReparentFromOnDisableWhileTheParentGoesInactive",
+                      [](Journal& j) {
+                        auto* parent = GameObject::Create("p");
+                        auto* first = AddProbe(GameObject::Create("c1", parent), "C1", j);
+                        AddProbe(GameObject::Create("c2", parent), "C2", j);
+                        Frames(1);
+                        j.Take();
+                        first->on["OnDisable"] = [first] { first->gameObject()->SetParent(nullptr); };
+                        parent->SetActive(false);  // c1 leaves, active again; c2 still follows its parent
+                      },
+                      "C1.OnDisable C1.OnEnable C2.OnDisable"},
         LifecycleCase{"StartCoroutineFromOnDisable",
                       [](Journal& j) {
                         auto [a, b] = StartedPair(j);
