@@ -286,6 +286,18 @@ INSTANTIATE_TEST_SUITE_P(
                         parent->SetActive(false);  // c1 leaves, active again; c2 still follows its parent
                       },
                       "C1.OnDisable C1.OnEnable C2.OnDisable"},
+        LifecycleCase{"ThrowFromAHook",
+                      [](Journal& j) {
+                        Engine& engine = Engine::Current();
+                        JournalHook h1("H1", j), h2("H2", j);
+                        h1.onAfterUpdate = [] { throw std::runtime_error("the service broke"); };
+                        engine.AddHook(&h1);
+                        engine.AddHook(&h2);
+                        Frames(2);
+                        engine.RemoveHook(&h1);
+                        engine.RemoveHook(&h2);
+                      },
+                      "H1 error H2 H1 error H2"},
         LifecycleCase{"StartCoroutineFromOnDisable",
                       [](Journal& j) {
                         auto [a, b] = StartedPair(j);
@@ -448,6 +460,8 @@ TEST_F(LifecycleTest, AThrowingCopyLeavesInstantiateReadyForTheNextCopy) {
   prefab->AddComponent<Fragile>();
   EXPECT_THROW(Instantiate(prefab), std::runtime_error);
   EXPECT_FALSE(engine.IsBuilding());
+  engine.Frame();
+  for (const auto& object : engine.objects()) EXPECT_NE(object->name(), "Prefab(Clone)") << "the half-made copy went";
   auto* fresh = GameObject::Create("Fresh");
   fresh->AddComponent<Probe>("F", &journal);
   EXPECT_EQ(journal.Take(), "F.Awake F.OnEnable F.Pause(false)") << "objects made afterwards wake at once";
