@@ -43,3 +43,10 @@ bench: build-release
 
 clean:
 	rm -rf build
+
+# `make package`: a Debian package of the release build, left in build/release/
+# (install it with `sudo apt install ./build/release/crust-courier_*.deb`).
+.PHONY: package
+package: build-release
+	@cd build/release && cpack -G DEB
+	@ls build/release/*.deb

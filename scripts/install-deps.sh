@@ -16,6 +16,7 @@ PACKAGES=(
   espeak-ng
   libsdl2-dev libepoxy-dev libimgui-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
+  desktop-file-utils dpkg-dev
 )
 
 missing=()

@@ -7,11 +7,8 @@
 #include <system_error>
 
 #include "platform/audio/ClipFile.h"
+#include "platform/engine/GameDataFolder.h"
 #include "platform/engine/Log.h"
-
-#ifndef CRUST_CLIP_CACHE_DIR
-#define CRUST_CLIP_CACHE_DIR "clips"
-#endif
 
 namespace engine {
 
@@ -24,7 +21,10 @@ struct Entry {
 
 struct Store {
   std::map<std::string, Entry, std::less<>> entries;
-  std::filesystem::path cache = CRUST_CLIP_CACHE_DIR;
+  // Looked up at the first need, not at registration, so the line saying
+  // where the data is lands in the log of the run that reads it.
+  std::optional<std::filesystem::path> cache;
+  bool readFromCache = false;
 };
 
 Store& TheStore() {
@@ -32,8 +32,19 @@ Store& TheStore() {
   return store;
 }
 
-std::filesystem::path WavPath(const std::string& name) { return TheStore().cache / (name + ".wav"); }
-std::filesystem::path KeyPath(const std::string& name) { return TheStore().cache / (name + ".key"); }
+std::filesystem::path DefaultCache() {
+  const DataFolder& data = GameDataFolder();
+  return data.path.empty() ? std::filesystem::path{} : data.path / "clips";
+}
+
+const std::filesystem::path& Cache() {
+  Store& store = TheStore();
+  if (!store.cache) store.cache = DefaultCache();
+  return *store.cache;
+}
+
+std::filesystem::path WavPath(const std::string& name) { return Cache() / (name + ".wav"); }
+std::filesystem::path KeyPath(const std::string& name) { return Cache() / (name + ".key"); }
 
 std::optional<std::string> ReadKey(const std::string& name) {
   std::ifstream in(KeyPath(name), std::ios::binary);
@@ -43,9 +54,20 @@ std::optional<std::string> ReadKey(const std::string& name) {
   return text.str();
 }
 
+// No cache (no game data found) holds nothing; its files would otherwise be
+// looked for in the working directory.
 bool CacheIsCurrent(const std::string& name, const ClipRecipe& recipe) {
   std::error_code error;
-  return std::filesystem::exists(WavPath(name), error) && ReadKey(name) == recipe.key;
+  return !Cache().empty() && std::filesystem::exists(WavPath(name), error) && ReadKey(name) == recipe.key;
+}
+
+// Once per cache: the proof (for a player's log and the install test) that
+// baked clips are being read and from where.
+void NoteReadFromCache() {
+  Store& store = TheStore();
+  if (store.readFromCache) return;
+  store.readFromCache = true;
+  Debug::Log("Baked sound clips are read from " + Cache().string());
 }
 
 std::shared_ptr<AudioClip> FromCache(const std::string& name, const ClipRecipe& recipe) {
@@ -56,6 +78,7 @@ std::shared_ptr<AudioClip> FromCache(const std::string& name, const ClipRecipe& 
                     "); making it afresh");
     return nullptr;
   }
+  NoteReadFromCache();
   return std::make_shared<AudioClip>(name, std::move(pcm).value());
 }
 
@@ -113,17 +136,22 @@ std::shared_ptr<AudioClip> Assets::Clip(std::string_view name) {
 
 void Assets::SetCacheDirectory(std::filesystem::path directory) {
   TheStore().cache = std::move(directory);
+  TheStore().readFromCache = false;
   ForgetLoaded();
 }
 
-const std::filesystem::path& Assets::cacheDirectory() { return TheStore().cache; }
+const std::filesystem::path& Assets::cacheDirectory() { return Cache(); }
 
 BakeReport Assets::Bake(const std::vector<std::string>& names) {
   BakeReport report;
+  if (Cache().empty()) {
+    report.errors.push_back("no clip cache to bake into (no game data folder)");
+    return report;
+  }
   std::error_code error;
-  std::filesystem::create_directories(TheStore().cache, error);
+  std::filesystem::create_directories(Cache(), error);
   if (error) {
-    report.errors.push_back("cannot make " + TheStore().cache.string() + ": " + error.message());
+    report.errors.push_back("cannot make " + Cache().string() + ": " + error.message());
     return report;
   }
   for (const auto& [name, entry] : TheStore().entries) {

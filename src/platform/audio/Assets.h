@@ -2,9 +2,10 @@
 //
 // Each clip is registered with a recipe that makes its samples in code. A
 // build step (crust-clips) bakes every recipe into the clip cache under the
-// build tree, using its build-time renderer where it has one (speech for the
-// voice lines); a clip is then loaded from its cached file when that file was
-// made from the same recipe (its key matches), and made in code otherwise.
+// build tree (installed with the game as share/crust-courier/clips), using
+// its build-time renderer where it has one (speech for the voice lines); a
+// clip is then loaded from its cached file when that file was made from the
+// same recipe (its key matches), and made in code otherwise.
 // Loaded clips are kept for the whole process: they never change.
 //
 // Main thread only.
@@ -51,7 +52,8 @@ class Assets {
   // The clip, or nullptr (with one logged error) for a name with no recipe.
   static std::shared_ptr<AudioClip> Clip(std::string_view name);
 
-  // Where baked clips live; by default the build tree's clip cache.
+  // Where baked clips live; by default the game data folder's clips/
+  // (see GameDataFolder.h), empty when there is none.
   static void SetCacheDirectory(std::filesystem::path directory);
   static const std::filesystem::path& cacheDirectory();
   // Bakes each named clip (every registered one when none is named) whose

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/audio/Assets.h"
+#include "platform/engine/Log.h"
 #include "platform/prefs/ScopedLogCapture.h"
 #include "platform/prefs/ScopedTempDir.h"
 
@@ -68,8 +69,12 @@ TEST_F(AssetsTest, BakedClipsLoadFromTheCacheUntilTheirRecipeChanges) {
   EXPECT_EQ(Assets::Bake(kMine).written, 0) << "a second bake finds everything current";
 
   Assets::ForgetLoaded();
+  auto said = std::make_shared<CaptureSink>();
+  Logger::Instance().AddSink(said);
   EXPECT_EQ(Assets::Clip("test-beep")->samples(), (std::vector<int16_t>{5, 5}));
+  Logger::Instance().RemoveSink(said);
   EXPECT_EQ(made, madeByBake) << "loaded from the cache, not made again";
+  EXPECT_EQ(said->CountExactly("Baked sound clips are read from " + dir.Path().string()), 1);
 
   AddBeep("v2", 9);  // the recipe changed: its baked file is stale
   EXPECT_EQ(Assets::Clip("test-beep")->samples(), (std::vector<int16_t>{9, 9}));
@@ -86,6 +91,19 @@ TEST_F(AssetsTest, ADamagedCacheFileIsReportedAndTheClipMadeAfresh) {
   EXPECT_EQ(clip->samples(), (std::vector<int16_t>{5, 5}));
   ASSERT_EQ(log.Errors().size(), 1u);
   EXPECT_NE(log.Errors()[0].find("test-beep"), std::string::npos);
+}
+
+// Without game data there is no cache: clips are made in code, and nothing is
+// read from or baked into the working folder in its place.
+TEST_F(AssetsTest, WithoutACacheClipsAreMadeInCodeAndNothingIsBaked) {
+  Assets::SetCacheDirectory({});
+  AddBeep("v1", 5);
+  BakeReport report = Assets::Bake(kMine);
+  EXPECT_EQ(report.written, 0);
+  ASSERT_EQ(report.errors.size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists("test-beep.wav"));
+  EXPECT_EQ(Assets::Clip("test-beep")->samples(), (std::vector<int16_t>{5, 5}));
+  EXPECT_TRUE(log.Errors().empty());
 }
 
 // A build-time renderer that is not installed leaves the clip to be made in
