@@ -4,6 +4,8 @@
 
 #include <cctype>
 #include <limits>
+#include <sstream>
+#include <vector>
 
 #include "platform/engine/Log.h"
 
@@ -33,6 +35,19 @@ using OpenStatus = SqlitePrefDatabase::OpenStatus;
 using OpenResult = SqlitePrefDatabase::OpenResult;
 
 OpenResult Ready() { return OpenResult{OpenStatus::Ready, {}, 0, nullptr}; }
+
+// SQLite's verdict lists every bad page on its own line, under a heading;
+// the log keeps one line per event, so the first problem stands for the rest.
+std::string FirstProblem(const std::string& verdict) {
+  std::vector<std::string> problems;
+  std::istringstream lines(verdict);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && !line.starts_with("***")) problems.push_back(line);
+  }
+  if (problems.empty()) return "failed";
+  if (problems.size() == 1) return problems.front();
+  return problems.front() + " (and " + std::to_string(problems.size() - 1) + " more problems)";
+}
 
 bool HasLog(const std::filesystem::path& database) {
   std::error_code ec;
@@ -187,7 +202,7 @@ OpenResult SqlitePrefDatabase::CheckIntegrity() const {
   if (code != SQLITE_ROW) return Fail("integrity check", code, false);
   const std::string verdict = check.ColumnText(0);
   if (verdict != "ok") {
-    return OpenResult{OpenStatus::Damaged, "integrity check: " + verdict, 0, nullptr};
+    return OpenResult{OpenStatus::Damaged, "integrity check: " + FirstProblem(verdict), 0, nullptr};
   }
   return Ready();
 }
