@@ -1,6 +1,7 @@
 #include "platform/prefs/SqlitePrefDatabase.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <limits>
@@ -70,6 +71,16 @@ std::string ImmutableUri(const std::filesystem::path& path) {
     }
   }
   return uri + "?immutable=1";
+}
+
+// SQLite's own time-out sleeps up to 100 ms between tries: long enough to
+// miss every gap between another process's writes for seconds on end. Short
+// sleeps catch the next gap.
+int WaitForLock(void*, int attempt) {
+  constexpr int kSleepMicroseconds = 1000;
+  if (attempt >= kBusyTimeoutMs * 1000 / kSleepMicroseconds) return 0;
+  usleep(kSleepMicroseconds);
+  return 1;
 }
 
 bool IsLocked(int code) {
@@ -164,7 +175,7 @@ OpenResult SqlitePrefDatabase::Connect(const std::string& name, int flags,
   const int code = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
   out.reset(new SqlitePrefDatabase(raw, name));
   if (code != SQLITE_OK) return out->Fail("open", code, false);
-  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  sqlite3_busy_handler(raw, WaitForLock, nullptr);
   return Ready();
 }
 
