@@ -16,8 +16,9 @@ constexpr const char* kLatencySetting = "ads.latency_seconds";
 constexpr const char* kJitterSetting = "ads.latency_jitter_seconds";
 constexpr const char* kPaidValueSetting = "ads.paid_value";
 constexpr const char* kSeedSetting = "ads.seed";
-// Ten minutes: far beyond any real network's answer or any ad's length.
-constexpr SettingRange kAdSeconds{0.0, 600.0};
+// Up to ten minutes: far beyond any real network's answer or any ad's length.
+// Negative seconds have always meant none (their readers clamp them).
+constexpr SettingRange kAdSeconds{-std::numeric_limits<double>::max(), 600.0};
 
 std::map<std::string, AdapterStatus> DefaultAdapters() {
   return {{"engine.ads.PrimaryNetwork", AdapterStatus{AdapterState::Ready, "Ready", 0}}};
