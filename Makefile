@@ -22,15 +22,18 @@ run: build-release
 	  ./build/release/crust-courier $(ARGS); \
 	fi
 
+# The debug build runs the suite under the address and undefined-behaviour
+# sanitizers. CI sets WERROR=ON so that a warning fails the build.
+WERROR ?= OFF
+
 build-test: deps
-	@cmake --preset $(PRESET_TEST) >/dev/null
+	@cmake --preset $(PRESET_TEST) -DCRUST_WARNINGS_AS_ERRORS=$(WERROR) >/dev/null
 	@cmake --build --preset $(PRESET_TEST) -j $(JOBS)
 
 test: build-test
 	ctest --preset $(PRESET_TEST) -j $(JOBS)
 
-asan:
-	@$(MAKE) --no-print-directory test PRESET_TEST=asan
+asan: test
 
 tsan:
 	@$(MAKE) --no-print-directory test PRESET_TEST=tsan

@@ -14,7 +14,7 @@ using namespace engine;
 namespace {
 
 std::vector<uint8_t> Fixture() {
-  const auto path = std::filesystem::path(__FILE__).parent_path() / "data" / "tone-stereo.ogg";
+  const auto path = std::filesystem::path(CRUST_TESTS_DIR) / "platform" / "audio" / "data" / "tone-stereo.ogg";
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
