@@ -248,10 +248,18 @@ OpenResult SqlitePrefDatabase::PrepareStatements() {
   return Ready();
 }
 
+// Switching a file to WAL needs it to itself, and SQLite will not wait for
+// that while the switching statement holds its own read lock: processes
+// opening a new file at once fail each other. So the switch is tried again,
+// as a lock is waited for.
 OpenResult SqlitePrefDatabase::MakeDurable() const {
   SqliteStatement journal;
   int code = SqliteStatement::Prepare(db_.get(), "PRAGMA journal_mode=WAL", journal);
   if (code == SQLITE_OK) code = journal.Step();
+  for (int attempt = 0; IsLocked(code) && WaitForLock(nullptr, attempt); ++attempt) {
+    journal.Reset();
+    code = journal.Step();
+  }
   if (code != SQLITE_ROW) return Fail("journal mode", code, false);
   if (journal.ColumnText(0) != "wal") {
     // Still durable with a rollback journal and synchronous=FULL, only slower.
