@@ -73,9 +73,9 @@ std::string DottedKey(int depth) {
   return key;
 }
 std::string NestedInline(int depth) {
-  std::string value = "1";
-  for (int i = 0; i < depth; ++i) value = "{a=" + value + "}";
-  return value;
+  std::string value;
+  for (int i = 0; i < depth; ++i) value += "{a=";
+  return value + "1" + std::string(depth, '}');
 }
 
 const std::vector<LoadCase> kLoadCases = {
