@@ -49,7 +49,7 @@ class WholeFileRewriteStore final : public engine::PrefStore {
     if (found == values_.end() || !std::holds_alternative<int>(found->second)) return defaultValue;
     return std::get<int>(found->second);
   }
-  void SetInt(std::string_view key, int value) override { Put(key, value); }
+  bool SetInt(std::string_view key, int value) override { return Put(key, value); }
   std::string GetString(std::string_view key, std::string_view defaultValue) const override {
     const auto found = values_.find(key);
     if (found == values_.end() || !std::holds_alternative<std::string>(found->second)) {
@@ -57,28 +57,28 @@ class WholeFileRewriteStore final : public engine::PrefStore {
     }
     return std::get<std::string>(found->second);
   }
-  void SetString(std::string_view key, std::string_view value) override {
-    Put(key, std::string(value));
+  bool SetString(std::string_view key, std::string_view value) override {
+    return Put(key, std::string(value));
   }
   bool HasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
-  void DeleteKey(std::string_view key) override {
+  bool DeleteKey(std::string_view key) override {
     if (const auto found = values_.find(key); found != values_.end()) values_.erase(found);
-    Rewrite();
+    return Rewrite();
   }
-  void DeleteAll() override {
+  bool DeleteAll() override {
     values_.clear();
-    Rewrite();
+    return Rewrite();
   }
-  void Save() override {}
+  bool Save() override { return true; }
 
   bool Failed() const { return failed_; }
 
  private:
   using Value = std::variant<int, std::string>;
 
-  void Put(std::string_view key, Value value) {
+  bool Put(std::string_view key, Value value) {
     values_.insert_or_assign(std::string(key), std::move(value));
-    Rewrite();
+    return Rewrite();
   }
 
   std::string Serialise() const {
@@ -95,18 +95,20 @@ class WholeFileRewriteStore final : public engine::PrefStore {
     return xml + "</map>\n";
   }
 
-  void Rewrite() {
+  bool Rewrite() {
     const std::string xml = Serialise();
     const fs::path temp = path_.string() + ".tmp";
     const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
       failed_ = true;
-      return;
+      return false;
     }
     const bool written = write(fd, xml.data(), xml.size()) == static_cast<ssize_t>(xml.size());
     const bool synced = fsync(fd) == 0;
     close(fd);
-    failed_ |= !written || !synced || std::rename(temp.c_str(), path_.c_str()) != 0;
+    const bool ok = written && synced && std::rename(temp.c_str(), path_.c_str()) == 0;
+    failed_ |= !ok;
+    return ok;
   }
 
   fs::path path_;

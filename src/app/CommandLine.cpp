@@ -11,6 +11,8 @@
 #include "app/ScenarioRunner.h"
 #include "app/TempDirectory.h"
 #include "platform/engine/Log.h"
+#include "platform/prefs/DataDirectory.h"
+#include "platform/prefs/DataDirectoryLock.h"
 #include "scenes/SceneCatalog.h"
 
 namespace app {
@@ -83,6 +85,21 @@ int RunAutoplay(const CommandLine& options, std::ostream& out) {
 }
 
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
+// Two windows on one data directory would each overwrite the other's
+// progress: the second says so and plays nothing. A lock that cannot be
+// taken at all (a read-only folder) keeps nobody out.
+std::optional<int> RunDesktopAlone(const CommandLine& options, std::ostream& out, DesktopMode desktop) {
+  if (options.window) return desktop(options, out);  // scenario files: a test run, not the game
+  const auto dataDir = engine::ResolveDataDirectory(options.dataDir);
+  const auto lock = engine::DataDirectoryLock::Take(dataDir);
+  if (lock.status() == engine::DataDirectoryLock::Status::HeldByAnother) {
+    out << "crust-courier: another copy of the game is already playing with the saved progress in "
+        << dataDir.string() << "; close it first, or start this one with another --data-dir\n";
+    return 1;
+  }
+  return desktop(options, out);
+}
 }  // namespace
 
 namespace {
@@ -90,7 +107,7 @@ int PlayChosenMode(const CommandLine& options, std::ostream& out, DesktopMode de
   if (!options.scripts.empty() && !options.window) return RunScenarios(options, out);
   if (options.autoplay && !options.window) return RunAutoplay(options, out);
   if (!options.headless && HasDisplay() && desktop)
-    if (const auto code = desktop(options, out)) return *code;
+    if (const auto code = RunDesktopAlone(options, out, desktop)) return *code;
   if (options.window) {
     out << "crust-courier: --window needs a display and "
         << (HasDisplay() && desktop ? "no window opened on it" : "there is none") << "; nothing played\n";

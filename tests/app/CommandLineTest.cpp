@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -11,14 +12,18 @@
 #include <string>
 
 #include "app/TempDirectory.h"
+#include "platform/prefs/DataDirectoryLock.h"
 
 namespace {
 
 // The window mode as the executable would pass it, recording its calls.
 int desktopCalls = 0;
 std::optional<int> desktopAnswer;
-std::optional<int> FakeDesktop(const app::CommandLine&, std::ostream&) {
+// Whether the data directory was locked against another copy while it ran.
+std::optional<engine::DataDirectoryLock::Status> lockSeenByAnother;
+std::optional<int> FakeDesktop(const app::CommandLine& options, std::ostream&) {
   ++desktopCalls;
+  if (options.dataDir) lockSeenByAnother = engine::DataDirectoryLock::Take(*options.dataDir).status();
   return desktopAnswer;
 }
 
@@ -30,6 +35,7 @@ class CommandLineTest : public ::testing::Test {
     setenv("DISPLAY", ":77", 1);
     desktopCalls = 0;
     desktopAnswer.reset();
+    lockSeenByAnother.reset();
     options.dataDir = dir.path();
     options.seconds = 0.05;
   }
@@ -59,6 +65,21 @@ TEST_F(CommandLineTest, AnErrorOutOfTheGameIsReportedAndFailsTheRun) {
   };
   EXPECT_EQ(app::RunGame(options, out, breaking), 1);
   EXPECT_NE(out.str().find("the window's context is lost"), std::string::npos) << out.str();
+}
+
+TEST_F(CommandLineTest, TheWindowKeepsASecondCopyOffItsDataDirectory) {
+  desktopAnswer = 0;
+  EXPECT_EQ(app::RunGame(options, out, FakeDesktop), 0);
+  EXPECT_EQ(lockSeenByAnother, engine::DataDirectoryLock::Status::HeldByAnother);
+
+  const auto firstCopy = engine::DataDirectoryLock::Take(dir.path());
+  ASSERT_EQ(firstCopy.status(), engine::DataDirectoryLock::Status::Held);
+  EXPECT_EQ(app::RunGame(options, out, FakeDesktop), 1);
+  EXPECT_EQ(desktopCalls, 1) << "the second copy plays nothing";
+  const std::string said = out.str();
+  EXPECT_NE(said.find("already playing"), std::string::npos) << said;
+  EXPECT_NE(said.find(dir.path().string()), std::string::npos) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 TEST_F(CommandLineTest, HeadlessNeverOpensTheWindow) {

@@ -1,6 +1,7 @@
 #include "platform/ads/AdSimulation.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/ads/MainThreadExecutor.h"
 #include "platform/engine/Engine.h"
@@ -15,6 +16,9 @@ constexpr const char* kLatencySetting = "ads.latency_seconds";
 constexpr const char* kJitterSetting = "ads.latency_jitter_seconds";
 constexpr const char* kPaidValueSetting = "ads.paid_value";
 constexpr const char* kSeedSetting = "ads.seed";
+// Up to ten minutes: far beyond any real network's answer or any ad's length.
+// Negative seconds have always meant none (their readers clamp them).
+constexpr SettingRange kAdSeconds{-std::numeric_limits<double>::max(), 600.0};
 
 std::map<std::string, AdapterStatus> DefaultAdapters() {
   return {{"engine.ads.PrimaryNetwork", AdapterStatus{AdapterState::Ready, "Ready", 0}}};
@@ -31,13 +35,17 @@ AdSimulation::AdSimulation() : adapters_(DefaultAdapters()) {}
 
 void AdSimulation::DeclareSettings() {
   auto& settings = Settings::Instance();
-  settings.Declare(kFillRateSetting, 1.0, "share of ad load requests the simulated networks fill (0 to 1)");
-  settings.Declare(kLatencySetting, 0.5, "unscaled seconds from an ad load request to its answer");
-  settings.Declare(kJitterSetting, 0.0, "up to this many more seconds, drawn per ad request");
-  settings.Declare(kPaidValueSetting, 0, "paid-event value reported at each ad impression (0: none)");
+  settings.Declare(kFillRateSetting, 1.0, "share of ad load requests the simulated networks fill (0 to 1)",
+                   SettingRange{0.0, 1.0});
+  settings.Declare(kLatencySetting, 0.5, "unscaled seconds from an ad load request to its answer",
+                   kAdSeconds);
+  settings.Declare(kJitterSetting, 0.0, "up to this many more seconds, drawn per ad request", kAdSeconds);
+  settings.Declare(kPaidValueSetting, 0, "paid-event value reported at each ad impression (0: none)",
+                   SettingRange{0.0, std::numeric_limits<int>::max()});
   settings.Declare(kSeedSetting, 1, "seed of the simulated ad networks' draws");
   settings.Declare(kRewardCountdownSetting, 5.0,
-                   "unscaled seconds a rewarded or video ad plays before closing it counts as watched");
+                   "unscaled seconds a rewarded or video ad plays before closing it counts as watched",
+                   kAdSeconds);
 }
 
 void AdSimulation::ResetStatics() {

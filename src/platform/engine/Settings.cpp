@@ -1,6 +1,8 @@
 #include "platform/engine/Settings.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -9,6 +11,7 @@
 #include <toml++/toml.h>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/TomlNesting.h"
 
 namespace engine {
 
@@ -60,6 +63,28 @@ struct Conversion {
   std::string problem;
 };
 
+std::string Number(double value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
+
+// Why `value` does not suit a setting of `range`, or nothing when it does.
+std::string RangeProblem(const SettingValue& value, const SettingRange& range) {
+  double number = 0;
+  if (const int* integer = std::get_if<int>(&value)) {
+    number = *integer;
+  } else if (const double* real = std::get_if<double>(&value)) {
+    number = *real;
+    if (!std::isfinite(number)) return "takes a finite number, " + Number(number) + " is not one";
+  } else {
+    return {};
+  }
+  if (number >= range.min && number <= range.max) return {};
+  return "takes a number from " + Number(range.min) + " to " + Number(range.max) + ", " +
+         Number(number) + " is out of range";
+}
+
 Conversion ConvertInteger(const toml::node& node) {
   const int64_t number = node.as_integer()->get();
   if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
@@ -68,7 +93,7 @@ Conversion ConvertInteger(const toml::node& node) {
   return {SettingValue{static_cast<int>(number)}, {}};
 }
 
-Conversion Convert(const toml::node& node, const SettingValue& current) {
+Conversion ConvertType(const toml::node& node, const SettingValue& current) {
   const auto convert = [&node]<class T>(const T&) -> std::optional<Conversion> {
     if constexpr (std::is_same_v<T, int>) {
       if (node.is_integer()) return ConvertInteger(node);
@@ -82,6 +107,14 @@ Conversion Convert(const toml::node& node, const SettingValue& current) {
   };
   if (auto converted = std::visit(convert, current)) return std::move(*converted);
   return {std::nullopt, std::string("takes ") + TypeName(current) + ", not " + TypeName(node.type())};
+}
+
+Conversion Convert(const toml::node& node, const SettingValue& current, const SettingRange& range) {
+  Conversion converted = ConvertType(node, current);
+  if (!converted.value) return converted;
+  std::string problem = RangeProblem(*converted.value, range);
+  if (problem.empty()) return converted;
+  return {std::nullopt, std::move(problem)};
 }
 
 // One line of the load report; kept with its line number so that the report
@@ -101,22 +134,25 @@ std::string JoinKey(std::string_view table, std::string_view key) {
 }
 
 // Walks one parsed table into the entries; problems are collected so that they
-// are logged after the lock is released.
+// are logged after the lock is released. `depth` counts the parts of the keys
+// in `table`; a file deeper than the limit never gets here (see LoadText),
+// and the walk stops there all the same rather than recurse without end.
 template <class Entries>
-void ApplyTable(const toml::table& table, std::string_view tablePath, std::string_view source,
-                Entries& entries, std::vector<Problem>& problems) {
+void ApplyTable(const toml::table& table, std::string_view tablePath, std::size_t depth,
+                std::string_view source, Entries& entries, std::vector<Problem>& problems) {
   for (const auto& [name, node] : table) {
     const std::string key = JoinKey(tablePath, name.str());
     const auto found = entries.find(key);
     if (found == entries.end()) {
-      if (const auto* subtable = node.as_table()) {
-        ApplyTable(*subtable, key, source, entries, problems);
+      const auto* subtable = node.as_table();
+      if (subtable && depth < Settings::kMaxTableDepth) {
+        ApplyTable(*subtable, key, depth + 1, source, entries, problems);
       } else {
         problems.push_back(At(source, name, "unknown setting \"" + key + "\", ignored"));
       }
       continue;
     }
-    Conversion converted = Convert(node, found->second.value);
+    Conversion converted = Convert(node, found->second.value, found->second.range);
     if (converted.value) {
       found->second.value = std::move(*converted.value);
     } else {
@@ -166,7 +202,9 @@ Settings& Settings::Instance() {
   return settings;
 }
 
-void Settings::DeclareValue(std::string_view key, SettingValue defaultValue, std::string_view help) {
+void Settings::DeclareValue(std::string_view key, SettingValue defaultValue, std::string_view help,
+                            SettingRange range) {
+  assert(RangeProblem(defaultValue, range).empty() && "a setting's default lies in its range");
   std::string problem;
   {
     std::lock_guard lock(mutex_);
@@ -181,7 +219,7 @@ void Settings::DeclareValue(std::string_view key, SettingValue defaultValue, std
       problem = "Settings: \"" + std::string(key) +
                 "\" would be both a value and a table of the settings file; rename one of them";
     } else {
-      entries_.emplace(std::string(key), Entry{defaultValue, defaultValue, std::string(help)});
+      entries_.emplace(std::string(key), Entry{defaultValue, defaultValue, std::string(help), range});
       return;
     }
   }
@@ -205,8 +243,13 @@ void Settings::WriteValue(std::string_view key, SettingValue value) {
     std::lock_guard lock(mutex_);
     problem = MisuseOf(entries_, key, value, "set");
     if (problem.empty()) {
-      entries_.find(key)->second.value = std::move(value);
-      return;
+      auto& entry = entries_.find(key)->second;
+      problem = RangeProblem(value, entry.range);
+      if (problem.empty()) {
+        entry.value = std::move(value);
+        return;
+      }
+      problem = "Settings: \"" + std::string(key) + "\" " + problem + "; value kept";
     }
   }
   Debug::LogError(problem);
@@ -222,7 +265,7 @@ std::vector<SettingInfo> Settings::Declared() const {
   std::vector<SettingInfo> infos;
   infos.reserve(entries_.size());
   for (const auto& [key, entry] : entries_) {
-    infos.push_back({key, entry.defaultValue, entry.value, entry.help});
+    infos.push_back({key, entry.defaultValue, entry.value, entry.help, entry.range});
   }
   return infos;
 }
@@ -239,6 +282,14 @@ SettingsLoad Settings::LoadFile(const std::filesystem::path& path) {
 }
 
 SettingsLoad Settings::LoadText(std::string_view text, std::string_view sourceName) {
+  // The parser recurses once per table level: a file nested absurdly deep
+  // would overflow the stack inside it, so it never gets there.
+  if (const auto tooDeep = FirstTomlKeyDeeperThan(text, kMaxTableDepth)) {
+    Debug::LogError(std::string(sourceName) + ":" + std::to_string(tooDeep->line) +
+                    ": tables nested more than " + std::to_string(kMaxTableDepth) +
+                    " deep; not a usable settings file, none of its settings applied");
+    return SettingsLoad::Rejected;
+  }
   toml::table table;
   try {
     table = toml::parse(text, sourceName);
@@ -253,7 +304,7 @@ SettingsLoad Settings::LoadText(std::string_view text, std::string_view sourceNa
   std::vector<Problem> problems;
   {
     std::lock_guard lock(mutex_);
-    ApplyTable(table, "", sourceName, entries_, problems);
+    ApplyTable(table, "", 1, sourceName, entries_, problems);
   }
   LogInFileOrder(std::move(problems));
   return SettingsLoad::Applied;

@@ -5,6 +5,7 @@
 
 #include <concepts>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <string>
@@ -20,17 +21,25 @@ concept SettingType = std::same_as<T, bool> || std::same_as<T, int> || std::same
 
 using SettingValue = std::variant<bool, int, double, std::string>;
 
+// The numbers a numeric setting takes, both ends included. A float setting
+// never takes nan or an infinity, whatever its range.
+struct SettingRange {
+  double min = -std::numeric_limits<double>::max();
+  double max = std::numeric_limits<double>::max();
+};
+
 struct SettingInfo {
   std::string key;
   SettingValue defaultValue;
   SettingValue value;
   std::string help;
+  SettingRange range;
 };
 
 enum class SettingsLoad {
   Applied,  // parsed; every well-formed, known key was taken (the others were logged)
   Missing,  // no such file: the defaults stand, nothing is logged
-  Rejected  // unreadable or not TOML: logged with file:line, nothing from it was taken
+  Rejected  // unreadable, not TOML or nested absurdly deep: logged with file:line, nothing taken
 };
 
 // Thread-safe: the ad SDK's threads read settings too. Declare every setting
@@ -52,6 +61,13 @@ class Settings {
   void Declare(std::string_view key, const char* defaultValue, std::string_view help) {
     Declare(key, std::string(defaultValue), help);
   }
+  // A number that only makes sense within `range` (a rate from 0 to 1, a
+  // latency of at most minutes); the default must lie in it.
+  template <class T>
+    requires std::same_as<T, int> || std::same_as<T, double>
+  void Declare(std::string_view key, T defaultValue, std::string_view help, SettingRange range) {
+    DeclareValue(key, SettingValue{defaultValue}, help, range);
+  }
 
   // An undeclared key or the wrong T is a logged error and gives T{}.
   template <SettingType T>
@@ -59,7 +75,8 @@ class Settings {
     return std::get<T>(ReadValue(key, SettingValue{T{}}));
   }
 
-  // An undeclared key or the wrong T is a logged error and changes nothing.
+  // An undeclared key, the wrong T or a number outside the setting's range is
+  // a logged error and changes nothing.
   template <SettingType T>
   void Set(std::string_view key, T value) {
     WriteValue(key, SettingValue{std::move(value)});
@@ -69,8 +86,11 @@ class Settings {
   bool IsDeclared(std::string_view key) const;
   std::vector<SettingInfo> Declared() const;  // sorted by key
 
-  // Values from the file override the current ones; a key with the wrong type
-  // or an unknown key is one warning line "file:line: ..." and is skipped.
+  // Values from the file override the current ones; a key with the wrong type,
+  // a number outside its setting's range or an unknown key is one warning line
+  // "file:line: ..." and is skipped. A file whose tables nest deeper than
+  // kMaxTableDepth is one error line and none of it is taken.
+  static constexpr std::size_t kMaxTableDepth = 64;
   SettingsLoad LoadFile(const std::filesystem::path& path);
   // sourceName stands for the file name in the log lines.
   SettingsLoad LoadText(std::string_view text, std::string_view sourceName);
@@ -83,10 +103,12 @@ class Settings {
     SettingValue defaultValue;
     SettingValue value;
     std::string help;
+    SettingRange range;
   };
   using EntryMap = std::map<std::string, Entry, std::less<>>;
 
-  void DeclareValue(std::string_view key, SettingValue defaultValue, std::string_view help);
+  void DeclareValue(std::string_view key, SettingValue defaultValue, std::string_view help,
+                    SettingRange range = {});
   SettingValue ReadValue(std::string_view key, SettingValue fallback) const;
   void WriteValue(std::string_view key, SettingValue value);
 

@@ -9,7 +9,10 @@ int MemoryPrefStore::GetInt(std::string_view key, int defaultValue) const {
   return value ? *value : defaultValue;
 }
 
-void MemoryPrefStore::SetInt(std::string_view key, int value) { Put(key, value); }
+bool MemoryPrefStore::SetInt(std::string_view key, int value) {
+  Put(key, value);
+  return true;
+}
 
 std::string MemoryPrefStore::GetString(std::string_view key, std::string_view defaultValue) const {
   const auto found = values_.find(key);
@@ -18,20 +21,25 @@ std::string MemoryPrefStore::GetString(std::string_view key, std::string_view de
   return value ? *value : std::string(defaultValue);
 }
 
-void MemoryPrefStore::SetString(std::string_view key, std::string_view value) {
+bool MemoryPrefStore::SetString(std::string_view key, std::string_view value) {
   Put(key, std::string(value));
+  return true;
 }
 
 bool MemoryPrefStore::HasKey(std::string_view key) const {
   return values_.find(key) != values_.end();
 }
 
-void MemoryPrefStore::DeleteKey(std::string_view key) {
+bool MemoryPrefStore::DeleteKey(std::string_view key) {
   const auto found = values_.find(key);
   if (found != values_.end()) values_.erase(found);
+  return true;
 }
 
-void MemoryPrefStore::DeleteAll() { values_.clear(); }
+bool MemoryPrefStore::DeleteAll() {
+  values_.clear();
+  return true;
+}
 
 void MemoryPrefStore::Put(std::string_view key, Value value) {
   const auto found = values_.find(key);

@@ -23,14 +23,14 @@ void Use(PrefStore* store) {
 PrefStore& Store() { return installed ? *installed : BuiltInStore(); }
 
 int GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key, defaultValue); }
-void SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
+bool SetInt(std::string_view key, int value) { return Store().SetInt(key, value); }
 std::string GetString(std::string_view key, std::string_view defaultValue) {
   return Store().GetString(key, defaultValue);
 }
-void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+bool SetString(std::string_view key, std::string_view value) { return Store().SetString(key, value); }
 bool HasKey(std::string_view key) { return Store().HasKey(key); }
-void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
-void DeleteAll() { Store().DeleteAll(); }
-void Save() { Store().Save(); }
+bool DeleteKey(std::string_view key) { return Store().DeleteKey(key); }
+bool DeleteAll() { return Store().DeleteAll(); }
+bool Save() { return Store().Save(); }
 
 }  // namespace engine::PlayerPrefs

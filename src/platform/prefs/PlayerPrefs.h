@@ -8,17 +8,18 @@
 namespace engine {
 
 // The preference store as game code sees it: class-wide calls on whichever
-// store is installed. Main thread only, like the stores themselves.
+// store is installed. Main thread only, like the stores themselves. Writes
+// return whether the change was saved (see PrefStore).
 namespace PlayerPrefs {
 
 int GetInt(std::string_view key, int defaultValue = 0);
-void SetInt(std::string_view key, int value);
+bool SetInt(std::string_view key, int value);
 std::string GetString(std::string_view key, std::string_view defaultValue = "");
-void SetString(std::string_view key, std::string_view value);
+bool SetString(std::string_view key, std::string_view value);
 bool HasKey(std::string_view key);
-void DeleteKey(std::string_view key);
-void DeleteAll();
-void Save();
+bool DeleteKey(std::string_view key);
+bool DeleteAll();
+bool Save();
 
 // Installs the store every call above goes to; it is not owned and must
 // outlive its use. nullptr installs the built-in in-memory store, emptied, as

@@ -1,8 +1,12 @@
 #include "platform/prefs/SqlitePrefDatabase.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cctype>
 #include <limits>
+#include <sstream>
+#include <vector>
 
 #include "platform/engine/Log.h"
 
@@ -23,10 +27,66 @@ constexpr std::string_view kDeleteKey = "DELETE FROM prefs WHERE key = ?1";
 constexpr std::string_view kDeleteAll = "DELETE FROM prefs";
 constexpr std::string_view kSelectAll = "SELECT key, kind, int_value, text_value FROM prefs";
 
+// How long one statement waits for another process's lock, and how often a
+// write still refused as locked is tried again, before it counts as failed.
+constexpr int kBusyTimeoutMs = 2000;
+constexpr int kWriteAttempts = 3;
+
 using OpenStatus = SqlitePrefDatabase::OpenStatus;
 using OpenResult = SqlitePrefDatabase::OpenResult;
 
 OpenResult Ready() { return OpenResult{OpenStatus::Ready, {}, 0, nullptr}; }
+
+// SQLite's verdict lists every bad page on its own line, under a heading;
+// the log keeps one line per event, so the first problem stands for the rest.
+std::string FirstProblem(const std::string& verdict) {
+  std::vector<std::string> problems;
+  std::istringstream lines(verdict);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && !line.starts_with("***")) problems.push_back(line);
+  }
+  if (problems.empty()) return "failed";
+  if (problems.size() == 1) return problems.front();
+  return problems.front() + " (and " + std::to_string(problems.size() - 1) + " more problems)";
+}
+
+bool HasLog(const std::filesystem::path& database) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(database.string() + "-wal", ec);
+  return !ec && size > 0;
+}
+
+// "file:" URI of a path with every byte that could mean something in a URI
+// ('?', '#', '%') escaped, so only our own parameter is read.
+std::string ImmutableUri(const std::filesystem::path& path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const unsigned char c : path.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0xf];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+// SQLite's own time-out sleeps up to 100 ms between tries: long enough to
+// miss every gap between another process's writes for seconds on end. Short
+// sleeps catch the next gap.
+int WaitForLock(void*, int attempt) {
+  constexpr int kSleepMicroseconds = 1000;
+  if (attempt >= kBusyTimeoutMs * 1000 / kSleepMicroseconds) return 0;
+  usleep(kSleepMicroseconds);
+  return 1;
+}
+
+bool IsLocked(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
 
 bool FitsInt(std::int64_t value) {
   return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
@@ -60,9 +120,25 @@ SqlitePrefDatabase::~SqlitePrefDatabase() = default;
 OpenResult SqlitePrefDatabase::Open(const std::filesystem::path& path, PrefStore& cache) {
   OpenResult result = Inspect(path);
   if (result.status == OpenStatus::Damaged) return result;
+  result = OpenWritable(path, cache);
+  std::error_code ec;
+  if (result.status != OpenStatus::Unavailable || !std::filesystem::is_regular_file(path, ec)) {
+    return result;
+  }
+  cache.DeleteAll();
+  OpenResult readOnly = OpenReadOnly(path, cache);
+  if (readOnly.status != OpenStatus::Ready) {
+    cache.DeleteAll();
+    return result;
+  }
+  readOnly.readOnly = true;
+  readOnly.reason = std::move(result.reason);
+  return readOnly;
+}
 
+OpenResult SqlitePrefDatabase::OpenWritable(const std::filesystem::path& path, PrefStore& cache) {
   std::unique_ptr<SqlitePrefDatabase> database;
-  result = Connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, database);
+  OpenResult result = Connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, database);
   if (result.status == OpenStatus::Ready) result = database->CheckIntegrity();
   if (result.status == OpenStatus::Ready) result = database->CreateSchema();
   if (result.status == OpenStatus::Ready) result = database->PrepareStatements();
@@ -72,12 +148,35 @@ OpenResult SqlitePrefDatabase::Open(const std::filesystem::path& path, PrefStore
   return result;
 }
 
-OpenResult SqlitePrefDatabase::Connect(const std::filesystem::path& path, int flags,
+// Damage was already looked for (Inspect); this only has to read the rows.
+// A WAL file needs its -shm companion, which a read-only folder or a full
+// disk may not let SQLite create. Without a log (no -wal file, or an empty
+// one) every committed write is in the main file, so it can then be read as
+// an unchanging file instead.
+OpenResult SqlitePrefDatabase::OpenReadOnly(const std::filesystem::path& path, PrefStore& cache) {
+  OpenResult result = ReadRows(path.string(), SQLITE_OPEN_READONLY, cache);
+  if (result.status == OpenStatus::Ready || HasLog(path)) return result;
+  cache.DeleteAll();
+  return ReadRows(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, cache);
+}
+
+OpenResult SqlitePrefDatabase::ReadRows(const std::string& name, int flags, PrefStore& cache) {
+  std::unique_ptr<SqlitePrefDatabase> database;
+  OpenResult result = Connect(name, flags, database);
+  if (result.status == OpenStatus::Ready) result = database->PrepareStatements();
+  if (result.status == OpenStatus::Ready) result = database->LoadInto(cache);
+  if (result.status == OpenStatus::Ready) result.database = std::move(database);
+  return result;
+}
+
+OpenResult SqlitePrefDatabase::Connect(const std::string& name, int flags,
                                        std::unique_ptr<SqlitePrefDatabase>& out) {
   sqlite3* raw = nullptr;
-  const int code = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
-  out.reset(new SqlitePrefDatabase(raw, path));
-  return code == SQLITE_OK ? Ready() : out->Fail("open", code, false);
+  const int code = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+  out.reset(new SqlitePrefDatabase(raw, name));
+  if (code != SQLITE_OK) return out->Fail("open", code, false);
+  sqlite3_busy_handler(raw, WaitForLock, nullptr);
+  return Ready();
 }
 
 // Damage is looked for on a read-only connection first: closing a writable
@@ -114,7 +213,7 @@ OpenResult SqlitePrefDatabase::CheckIntegrity() const {
   if (code != SQLITE_ROW) return Fail("integrity check", code, false);
   const std::string verdict = check.ColumnText(0);
   if (verdict != "ok") {
-    return OpenResult{OpenStatus::Damaged, "integrity check: " + verdict, 0, nullptr};
+    return OpenResult{OpenStatus::Damaged, "integrity check: " + FirstProblem(verdict), 0, nullptr};
   }
   return Ready();
 }
@@ -149,10 +248,18 @@ OpenResult SqlitePrefDatabase::PrepareStatements() {
   return Ready();
 }
 
+// Switching a file to WAL needs it to itself, and SQLite will not wait for
+// that while the switching statement holds its own read lock: processes
+// opening a new file at once fail each other. So the switch is tried again,
+// as a lock is waited for.
 OpenResult SqlitePrefDatabase::MakeDurable() const {
   SqliteStatement journal;
   int code = SqliteStatement::Prepare(db_.get(), "PRAGMA journal_mode=WAL", journal);
   if (code == SQLITE_OK) code = journal.Step();
+  for (int attempt = 0; IsLocked(code) && WaitForLock(nullptr, attempt); ++attempt) {
+    journal.Reset();
+    code = journal.Step();
+  }
   if (code != SQLITE_ROW) return Fail("journal mode", code, false);
   if (journal.ColumnText(0) != "wal") {
     // Still durable with a rollback journal and synchronous=FULL, only slower.
@@ -213,8 +320,15 @@ std::string SqlitePrefDatabase::LastError() const { return sqlite3_errmsg(db_.ge
 
 // Outside an explicit transaction SQLite commits each statement on its own,
 // which is exactly the one-write-one-transaction rule saved progress needs.
+// SQLite gives up on some locks without waiting (to avoid a deadlock, or
+// while another process recovers the log), so a locked write is run again.
 bool SqlitePrefDatabase::Commit(SqliteStatement& statement) {
-  return statement.Run() == SQLITE_DONE;
+  int code = statement.Execute();
+  for (int attempt = 1; IsLocked(code) && attempt < kWriteAttempts; ++attempt) {
+    code = statement.Execute();
+  }
+  statement.Reset();
+  return code == SQLITE_DONE;
 }
 
 }  // namespace engine

@@ -12,6 +12,8 @@ namespace engine {
 
 // The prefs.sqlite3 file itself: one row per key with its kind, opened in WAL
 // mode with synchronous=FULL so a commit survives a crash or power cut.
+// Another process may have the file open too (a second copy of the game, a
+// headless run on the same data directory): locks are waited for, not failed.
 // Knows nothing of caching, logging policy or damaged-file recovery; that is
 // SqlitePrefStore's job.
 class SqlitePrefDatabase {
@@ -26,10 +28,14 @@ class SqlitePrefDatabase {
     std::string reason;   // why it is not Ready, in SQLite's words
     int skippedRows = 0;  // rows without a usable value, left out of the cache
     std::unique_ptr<SqlitePrefDatabase> database;  // set only when Ready
+    // Ready but read-only: the file loaded, every write will be refused;
+    // `reason` says why it could not be opened for writing.
+    bool readOnly = false;
   };
 
-  // Opens or creates the file and copies every row into `cache`. On failure
-  // `cache` may hold part of the rows.
+  // Opens or creates the file and copies every row into `cache`. A file that
+  // can be read but not written (read-only folder, full disk) opens
+  // read-only. On failure `cache` may hold part of the rows.
   static OpenResult Open(const std::filesystem::path& path, PrefStore& cache);
   ~SqlitePrefDatabase();
   SqlitePrefDatabase(const SqlitePrefDatabase&) = delete;
@@ -51,9 +57,13 @@ class SqlitePrefDatabase {
   };
 
   SqlitePrefDatabase(sqlite3* db, std::filesystem::path path);
-  static OpenResult Connect(const std::filesystem::path& path, int flags,
+  // `name` is a path, or a "file:" URI when flags include SQLITE_OPEN_URI.
+  static OpenResult Connect(const std::string& name, int flags,
                             std::unique_ptr<SqlitePrefDatabase>& out);
   static OpenResult Inspect(const std::filesystem::path& path);
+  static OpenResult OpenWritable(const std::filesystem::path& path, PrefStore& cache);
+  static OpenResult OpenReadOnly(const std::filesystem::path& path, PrefStore& cache);
+  static OpenResult ReadRows(const std::string& name, int flags, PrefStore& cache);
   OpenResult Fail(std::string_view step, int code, bool schemaStep) const;
   OpenResult CheckIntegrity() const;
   bool HasPrefsTable() const;

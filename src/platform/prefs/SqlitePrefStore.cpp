@@ -44,11 +44,16 @@ void SqlitePrefStore::Connect() {
                     "); progress will not be saved this run");
     return;
   }
+  if (opened.readOnly) {
+    Debug::LogError("Saved progress at " + path_.string() + " cannot be written (" + opened.reason +
+                    "); loaded it read-only, progress will not be saved this run");
+  }
   if (opened.skippedRows > 0) {
     Debug::LogWarning("Saved progress at " + path_.string() + ": ignored " +
                       std::to_string(opened.skippedRows) + " entries without a usable value");
   }
   database_ = std::move(opened.database);
+  readOnly_ = opened.readOnly;
 }
 
 bool SqlitePrefStore::SetDamagedFileAside(const std::string& reason) {
@@ -74,38 +79,43 @@ std::string SqlitePrefStore::GetString(std::string_view key, std::string_view de
 
 bool SqlitePrefStore::HasKey(std::string_view key) const { return cache_.HasKey(key); }
 
-void SqlitePrefStore::SetInt(std::string_view key, int value) {
+bool SqlitePrefStore::SetInt(std::string_view key, int value) {
   cache_.SetInt(key, value);
-  if (database_ && !database_->WriteInt(key, value))
-    ReportFailedWrite("save preference " + Quoted(key));
+  return Written(database_ && database_->WriteInt(key, value), "save preference " + Quoted(key));
 }
 
-void SqlitePrefStore::SetString(std::string_view key, std::string_view value) {
+bool SqlitePrefStore::SetString(std::string_view key, std::string_view value) {
   cache_.SetString(key, value);
-  if (database_ && !database_->WriteString(key, value))
-    ReportFailedWrite("save preference " + Quoted(key));
+  return Written(database_ && database_->WriteString(key, value), "save preference " + Quoted(key));
 }
 
-void SqlitePrefStore::DeleteKey(std::string_view key) {
+bool SqlitePrefStore::DeleteKey(std::string_view key) {
   cache_.DeleteKey(key);
-  if (database_ && !database_->Delete(key)) ReportFailedWrite("delete preference " + Quoted(key));
+  return Written(database_ && database_->Delete(key), "delete preference " + Quoted(key));
 }
 
-void SqlitePrefStore::DeleteAll() {
+bool SqlitePrefStore::DeleteAll() {
   cache_.DeleteAll();
-  if (database_ && !database_->DeleteAll()) ReportFailedWrite("delete every preference");
+  return Written(database_ && database_->DeleteAll(), "delete every preference");
 }
 
-void SqlitePrefStore::Save() {
-  if (database_ && !database_->Checkpoint()) {
-    Debug::LogError("Could not checkpoint saved progress at " + path_.string() + ": " +
-                    database_->LastError());
+bool SqlitePrefStore::Save() {
+  if (!IsPersistent()) return false;
+  if (database_->Checkpoint()) return true;
+  Debug::LogError("Could not checkpoint saved progress at " + path_.string() + ": " +
+                  database_->LastError());
+  return false;
+}
+
+// Without a writable file the refusal was announced once at open; a write
+// that fails on a writable one is news.
+bool SqlitePrefStore::Written(bool committed, const std::string& action) const {
+  if (committed) return true;
+  if (IsPersistent()) {
+    Debug::LogError("Could not " + action + " in " + path_.string() + ": " +
+                    database_->LastError() + "; the change holds for this run only");
   }
-}
-
-void SqlitePrefStore::ReportFailedWrite(const std::string& action) const {
-  Debug::LogError("Could not " + action + " in " + path_.string() + ": " + database_->LastError() +
-                  "; the change holds for this run only");
+  return false;
 }
 
 }  // namespace engine

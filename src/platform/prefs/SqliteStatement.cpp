@@ -50,9 +50,15 @@ int SqliteStatement::Step() {
 }
 
 int SqliteStatement::Run() {
+  const int code = Execute();
+  Reset();
+  return code;
+}
+
+int SqliteStatement::Execute() {
   int code = Step();
   while (code == SQLITE_ROW) code = Step();
-  Reset();
+  sqlite3_reset(stmt_);
   return code;
 }
 

@@ -32,6 +32,8 @@ class SqliteStatement {
   int Step();
   // Steps to the end, then resets and clears the bindings; SQLITE_DONE on success.
   int Run();
+  // Steps to the end and rewinds, keeping the bindings for another run.
+  int Execute();
   void Reset();
 
   // Columns count from 0 and are valid until the next Step or Reset.

@@ -2,6 +2,7 @@
 
 #include "AdsTestSupport.h"
 #include "platform/ads/InterstitialAd.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
 
 using namespace engine::ads;
@@ -66,6 +67,24 @@ TEST_F(AdSimulationSettingsTest, JitterSpreadsAnswersWithinItsRange) {
   EXPECT_GE(*std::min_element(answered.begin(), answered.end()), 30);
   EXPECT_LE(*std::max_element(answered.begin(), answered.end()), 90);
   EXPECT_NE(answered.front(), answered.back());
+}
+
+// Each absurd number is one line naming the key; the simulation keeps its
+// default instead of waiting forever or never filling.
+TEST_F(AdSimulationSettingsTest, AbsurdNumbersAreReportedAndTheDefaultsKept) {
+  auto sink = std::make_shared<engine::CaptureSink>();
+  engine::Logger::Instance().AddSink(sink);
+  Apply("[ads]\nlatency_seconds = inf\nfill_rate = nan\nlatency_jitter_seconds = 1e308\n"
+        "reward_countdown_seconds = 1e9\npaid_value = -3\n");
+  engine::Logger::Instance().RemoveSink(sink);
+
+  EXPECT_EQ(sink->CountContaining("settings.toml:"), 5);
+  for (const char* key : {"ads.latency_seconds", "ads.fill_rate", "ads.latency_jitter_seconds",
+                          "ads.reward_countdown_seconds", "ads.paid_value"}) {
+    EXPECT_EQ(sink->CountContaining("\"" + std::string(key) + "\""), 1) << key;
+  }
+  EXPECT_DOUBLE_EQ(simulation().latency(), 0.5);
+  EXPECT_EQ(FillPattern(3), "F F F");
 }
 
 TEST_F(AdSimulationSettingsTest, ForcedFillsWinOverTheRate) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 
@@ -23,7 +24,7 @@ class SettingsTest : public ::testing::Test {
     settings.Declare("links.package_name", "", "application id");
     settings.Declare("ads.test_mode", false, "test ad units");
     settings.Declare("ads.retries", 3, "load attempts");
-    settings.Declare("timer.first", 120.0, "seconds");
+    settings.Declare("timer.first", 120.0, "seconds", SettingRange{0.0, 3600.0});
     settings.Declare("title", std::string("crust"), "window title");
   }
 
@@ -64,6 +65,18 @@ struct LoadCase {
   Values values;
   std::vector<Report> reports;
 };
+
+// Keys, headers and inline tables nested `depth` tables deep.
+std::string DottedKey(int depth) {
+  std::string key = "a";
+  for (int i = 1; i < depth; ++i) key += ".a";
+  return key;
+}
+std::string NestedInline(int depth) {
+  std::string value;
+  for (int i = 0; i < depth; ++i) value += "{a=";
+  return value + "1" + std::string(depth, '}');
+}
 
 const std::vector<LoadCase> kLoadCases = {
     {"empty file keeps defaults", "", SettingsLoad::Applied, {}, {}},
@@ -116,6 +129,63 @@ const std::vector<LoadCase> kLoadCases = {
      SettingsLoad::Rejected,
      {},
      {{4, ""}}},
+    {"non-finite float keeps the value",
+     "[timer]\nfirst = nan\n",
+     SettingsLoad::Applied,
+     {},
+     {{2, "timer.first"}}},
+    {"infinite float keeps the value",
+     "[timer]\nfirst = -inf\n[ads]\nretries = 4\n",
+     SettingsLoad::Applied,
+     {"", false, 4, 120.0, "crust"},
+     {{2, "timer.first"}}},
+    {"absurd float keeps the value",
+     "timer.first = 1e308\n",
+     SettingsLoad::Applied,
+     {},
+     {{1, "timer.first"}}},
+    {"float outside its range keeps the value",
+     "timer.first = -1\n",
+     SettingsLoad::Applied,
+     {},
+     {{1, "timer.first"}}},
+    {"dotted key 20000 deep is not a usable file",
+     "title = \"pizza\"\n" + DottedKey(20000) + " = 1\n",
+     SettingsLoad::Rejected,
+     {},
+     {{2, ""}}},
+    {"header 20000 deep is not a usable file",
+     "title = \"pizza\"\n[" + DottedKey(20000) + "]\nx = 1\n",
+     SettingsLoad::Rejected,
+     {},
+     {{2, ""}}},
+    {"inline tables 20000 deep are not a usable file",
+     "title = \"pizza\"\nx = " + NestedInline(20000) + "\n",
+     SettingsLoad::Rejected,
+     {},
+     {{2, ""}}},
+    {"dotted key 50000 deep is not a usable file",
+     DottedKey(50000) + " = 1\ntitle = \"pizza\"\n",
+     SettingsLoad::Rejected,
+     {},
+     {{1, ""}}},
+    {"header and key together too deep are not a usable file",
+     "title = \"pizza\"\n[" + DottedKey(40) + "]\n# " + DottedKey(99) + "\n" + DottedKey(40) +
+         " = 1\n",
+     SettingsLoad::Rejected,
+     {},
+     {{4, ""}}},
+    {"deep but bounded keys are only unknown",
+     "[" + DottedKey(30) + "]\n" + DottedKey(30) + " = 1\n",
+     SettingsLoad::Applied,
+     {},
+     {{2, DottedKey(60)}}},
+    {"dots inside strings and quoted keys are not nesting",
+     "title = \"" + DottedKey(100) + "\"\n\"" + DottedKey(100) + "\".b = '''\n[" + DottedKey(100) +
+         "]\n'''\n",
+     SettingsLoad::Applied,
+     {"", false, 3, 120.0, DottedKey(100)},
+     {{2, ""}}},
     {"duplicate key is a broken file",
      "title = \"a\"\n[ads]\nretries = 1\nretries = 2\n",
      SettingsLoad::Rejected,
@@ -139,7 +209,8 @@ TEST_F(SettingsTest, LoadFileAppliesWhatIsValidAndReportsTheRest) {
     EXPECT_EQ(settings.Get<std::string>("title"), c.values.title);
 
     const auto lines = sink->Lines();
-    ASSERT_EQ(lines.size(), c.reports.size()) << (lines.empty() ? "" : lines.front());
+    EXPECT_EQ(lines.size(), c.reports.size()) << (lines.empty() ? "" : lines.front().substr(0, 300));
+    if (lines.size() != c.reports.size()) continue;  // the other cases still run
     for (size_t i = 0; i < lines.size(); ++i) {
       const std::string where = path.string() + ":" + std::to_string(c.reports[i].line) + ":";
       EXPECT_EQ(lines[i].rfind(where, 0), 0u) << lines[i];
@@ -184,6 +255,18 @@ TEST_F(SettingsTest, UndeclaredOrMistypedReadsAndWritesAreLoggedAndHarmless) {
 
   settings.Set("ads.retries", 5);
   EXPECT_EQ(settings.Get<int>("ads.retries"), 5);
+}
+
+TEST_F(SettingsTest, NumbersOutsideTheRangeAreNotSetInCodeEither) {
+  for (const double wrong : {std::nan(""), HUGE_VAL, 1e308, -0.5}) {
+    SCOPED_TRACE(wrong);
+    sink->Clear();
+    settings.Set("timer.first", wrong);
+    EXPECT_DOUBLE_EQ(settings.Get<double>("timer.first"), 120.0);
+    EXPECT_EQ(sink->CountContaining("\"timer.first\""), 1);
+  }
+  settings.Set("timer.first", 3600.0);
+  EXPECT_DOUBLE_EQ(settings.Get<double>("timer.first"), 3600.0);
 }
 
 TEST_F(SettingsTest, RedeclarationAndClashingKeysKeepTheFirstDeclaration) {

@@ -127,6 +127,8 @@ TEST(SqlitePrefStoreCrashTest, KilledMidBurstKeepsEveryAcknowledgedWrite) {
 // lines it logged, and whether a write after the disk recovered went through
 // without a new error.
 struct FailedWriteReport {
+  bool failedWriteSaved = true;
+  bool recoveredWriteSaved = false;
   std::int32_t coinsReadBack = 0;
   std::int32_t errorLines = 0;
   std::int32_t errorLinesAfterRecovery = 0;
@@ -144,13 +146,13 @@ struct FailedWriteReport {
   rlimit tight = full;
   tight.rlim_cur = wal;  // the next log frame no longer fits: the disk is "full"
   setrlimit(RLIMIT_FSIZE, &tight);
-  store->SetInt("Total_Coins", 250);
   FailedWriteReport report;
+  report.failedWriteSaved = store->SetInt("Total_Coins", 250);
   report.coinsReadBack = store->GetInt("Total_Coins");
   report.errorLines = static_cast<std::int32_t>(log.Errors().size());
 
   setrlimit(RLIMIT_FSIZE, &full);
-  store->SetInt("Selected_Car", 3);
+  report.recoveredWriteSaved = store->SetInt("Selected_Car", 3);
   report.errorLinesAfterRecovery =
       static_cast<std::int32_t>(log.Errors().size()) - report.errorLines;
   _exit(WriteAll(reportFd, &report, sizeof report) ? 0 : 3);
@@ -170,6 +172,8 @@ TEST(SqlitePrefStoreCrashTest, FailedWriteIsLoggedAndPlayGoesOn) {
   waitpid(child, &status, 0);
   ASSERT_TRUE(reported) << "child status " << status;
 
+  EXPECT_FALSE(report.failedWriteSaved) << "a failed write is not reported as saved";
+  EXPECT_TRUE(report.recoveredWriteSaved);
   EXPECT_EQ(report.coinsReadBack, 250) << "the run keeps the value it tried to save";
   EXPECT_EQ(report.errorLines, 1);
   EXPECT_EQ(report.errorLinesAfterRecovery, 0);

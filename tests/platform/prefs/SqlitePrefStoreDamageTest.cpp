@@ -68,6 +68,24 @@ void MakeCorruptPages(const fs::path& file) {
   WriteFile(file, bytes);
 }
 
+// Our own file with writes still in its log, as a killed game leaves it
+// (copied while the store is open), and the checkpointed pages overwritten.
+void MakeCorruptPagesWithLog(const fs::path& file) {
+  const fs::path live = file.parent_path() / "live.sqlite3";
+  auto store = SqlitePrefStore::Open(live);
+  for (int i = 0; i < 30; ++i)
+    store->SetString("Game" + std::to_string(i) + "Url", std::string(3000, 'u'));
+  store->Save();
+  store->SetInt("Total_Coins", 900);
+  fs::copy_file(live, file);
+  fs::copy_file(live.string() + "-wal", file.string() + "-wal");
+  std::string bytes = ReadFile(file);
+  const std::size_t page = 4096;
+  ASSERT_GT(bytes.size(), 4 * page);
+  bytes.replace(2 * page, page, RandomBytes(page, 8));
+  WriteFile(file, bytes);
+}
+
 struct DamageCase {
   std::string name;
   std::function<void(const fs::path&)> damage;
@@ -116,6 +134,7 @@ TEST_P(SqlitePrefStoreDamageTest, DamagedFileIsSetAsideAndPlayStartsFresh) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("damaged"), std::string::npos) << errors[0];
   EXPECT_NE(errors[0].find(aside[0].string()), std::string::npos) << errors[0];
+  EXPECT_EQ(errors[0].find('\n'), std::string::npos) << "one line, however much is wrong";
 
   store->SetInt("Total_Coins", 40);
   store->SetString("CanRate", "YES");
@@ -130,7 +149,8 @@ TEST_P(SqlitePrefStoreDamageTest, DamagedFileIsSetAsideAndPlayStartsFresh) {
 INSTANTIATE_TEST_SUITE_P(Damage, SqlitePrefStoreDamageTest,
                          testing::Values(DamageCase{"RandomBytes", MakeRandomBytes},
                                          DamageCase{"ForeignSchema", MakeForeignSchema},
-                                         DamageCase{"CorruptPages", MakeCorruptPages}),
+                                         DamageCase{"CorruptPages", MakeCorruptPages},
+                                         DamageCase{"CorruptPagesWithLog", MakeCorruptPagesWithLog}),
                          [](const testing::TestParamInfo<DamageCase>& info) {
                            return info.param.name;
                          });

@@ -94,9 +94,9 @@ TEST_F(SqlitePrefStoreTest, UnopenableFileKeepsValuesForThisRunOnly) {
   EXPECT_NE(errors[0].find(unreachable.string()), std::string::npos) << errors[0];
   EXPECT_EQ(errors[0].find("damaged"), std::string::npos) << errors[0];
 
-  store->SetInt("Total_Coins", 40);
-  store->SetString("CanRate", "YES");
-  store->Save();
+  EXPECT_FALSE(store->SetInt("Total_Coins", 40)) << "nothing backs the store, nothing is saved";
+  EXPECT_FALSE(store->SetString("CanRate", "YES"));
+  EXPECT_FALSE(store->Save());
   EXPECT_EQ(store->GetInt("Total_Coins"), 40);
   EXPECT_EQ(store->GetString("CanRate"), "YES");
   EXPECT_FALSE(std::filesystem::exists(unreachable.parent_path()));
