@@ -5,7 +5,7 @@
 #include "audio/SoundManager.h"
 #include "frontend/MainMenuScript.h"
 #include "loading/DPLoadScreen.h"
-#include "loading/LoadingProgress.h"
+#include "loading/bars/LoadingProgress.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/PlayerPrefs.h"

@@ -18,7 +18,6 @@
 using Sounds = TovikTools::SoundManager::SoundManager;
 
 engine::Ref<GamePlayScript> GamePlayScript::_instance;
-void (*GamePlayScript::onLevelStartAds)() = nullptr;
 
 namespace {
 
@@ -32,7 +31,6 @@ void LoadScene(std::string_view name) { engine::Engine::Current().scenes().LoadS
 
 void GamePlayScript::ResetStatics() {
   _instance = nullptr;
-  onLevelStartAds = nullptr;
 }
 
 GamePlayScript::GameMode GamePlayScript::ModeFromMenu(int menuMode) {
@@ -83,7 +81,7 @@ void GamePlayScript::Start() {
     SetShown(callingScene, false);
   }
   engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
-  if (onLevelStartAds) onLevelStartAds();
+  levelStarted.Invoke();
 }
 
 // --- Screens and flow --------------------------------------------------------

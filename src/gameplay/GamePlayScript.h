@@ -19,6 +19,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/UiEvent.h"
 
 namespace engine {
 class Animator;
@@ -115,12 +116,12 @@ class GamePlayScript : public engine::Component {
 
   // The mode the menus hand over (GameConstants.currentMode) as a GameMode.
   static GameMode ModeFromMenu(int currentMode);
-  // No current controller and no ad hook, as after a restart of the app.
+  // No current controller, as after a restart of the app.
   static void ResetStatics();
 
-  // Called as every level starts, to show both small banners and make sure an
-  // interstitial is loaded; set by the ads layer (none until then).
-  static void (*onLevelStartAds)();
+  // Raised as every level starts. The scene wires the level-start ads to it
+  // (both small banners, an interstitial made sure of).
+  engine::UiEvent<> levelStarted;
 
  private:
   engine::Routine LevelCompleteSequence();
