@@ -19,7 +19,8 @@ void BindAppOpenAdManager(engine::Registry& registry) {
         "isShowingAd", [] { return AppOpenAdManager::isShowingAd.load(); },
         [](bool value) { AppOpenAdManager::isShowingAd = value; });
     b.StaticProperty("instance", [] { return AppOpenAdManager::instance.get(); });
-    b.Op("IsAdAvailable", &AppOpenAdManager::IsAdAvailable);
+    b.StaticProperty("Instance", &AppOpenAdManager::Instance);
+    b.Getter("IsAdAvailable", &AppOpenAdManager::IsAdAvailable);
     b.Op("LoadAd", &AppOpenAdManager::LoadAd);
     b.Op("ShowAppOpenAd", &AppOpenAdManager::ShowAppOpenAd);
     b.Op("AppOpenToggle", &AppOpenAdManager::AppOpenToggle);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/ScenarioArgs.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/Value.h"
 #include "platform/physics/ContactDispatch.h"
@@ -98,9 +99,9 @@ Result<void> ContactDriver::Run(const std::vector<Token>& args) {
   }
   int steps = 1;
   if (args.size() == 3) {
-    auto n = engine::ParseInteger(args[2].text);
-    if (!n || *n < 1) return Failure{"stay takes a number of physics steps >= 1, not '" + args[2].text + "'"};
-    steps = static_cast<int>(*n);
+    auto n = CountArg(args[2], "stay step count", 1);
+    if (!n) return Failure{n.error()};
+    steps = n.value();
   }
   return Stay(*volume, *player.value(), steps);
 }

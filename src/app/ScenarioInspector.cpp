@@ -223,11 +223,12 @@ Result<void> CallTargetOperation(const std::string& text, const std::vector<Toke
   auto path = ParseTargetPath(text);
   if (!path) return Failure{path.error()};
   if (path.value().segments.empty()) return Failure{"'" + text + "' names no operation"};
+  // `call` always calls its last segment, parentheses or not; marked before
+  // the walk so that a static operation resolves against the class.
+  path.value().segments.back().call = true;
   auto walk = WalkPath(path.value(), 1);
   if (!walk) return Failure{walk.error()};
-  PathSegment last = path.value().segments.back();
-  last.call = true;
-  auto result = Step(walk.value(), last, TextArguments(args));
+  auto result = Step(walk.value(), path.value().segments.back(), TextArguments(args));
   if (!result) return Failure{result.error()};
   return {};
 }

@@ -4,6 +4,7 @@
 
 #include "app/ScenarioAds.h"
 #include "app/ScenarioAnalytics.h"
+#include "app/ScenarioArgs.h"
 #include "app/ScenarioInspector.h"
 #include "app/ScenarioScreenshot.h"
 #include "platform/engine/Value.h"
@@ -65,12 +66,6 @@ Result<void> ScenarioSession::RunLine(const std::string& line) {
 }
 
 namespace {
-Result<double> NumberArg(const Token& token, const char* what) {
-  auto number = engine::ParseNumber(token.text);
-  if (!number || token.quoted) return Failure{std::string(what) + " must be a number, not '" + token.text + "'"};
-  return *number;
-}
-
 Result<void> ExpectCount(const std::vector<Token>& args, size_t low, size_t high, const char* usage) {
   if (args.size() < low || args.size() > high) return Failure{std::string("usage: ") + usage};
   return {};
@@ -99,9 +94,9 @@ Result<void> ScenarioSession::Frame(const Args& args) {
   if (auto ok = ExpectCount(args, 0, 1, "frame [N]"); !ok) return ok;
   int count = 1;
   if (!args.empty()) {
-    auto n = engine::ParseInteger(args[0].text);
-    if (!n || *n < 0) return Failure{"frame count must be a whole number >= 0, not '" + args[0].text + "'"};
-    count = static_cast<int>(*n);
+    auto n = CountArg(args[0], "frame count", 0);
+    if (!n) return Failure{n.error()};
+    count = n.value();
   }
   RunFrames(count);
   return {};
@@ -111,7 +106,12 @@ Result<void> ScenarioSession::Wait(const Args& args) {
   if (auto ok = ExpectCount(args, 1, 1, "wait SECONDS"); !ok) return ok;
   auto seconds = NumberArg(args[0], "wait");
   if (!seconds) return Failure{seconds.error()};
+  if (seconds.value() < 0) return Failure{"wait must be 0 seconds or more, not '" + args[0].text + "'"};
   auto& engine = app_->engine();
+  // As long a run as `frame` allows; beyond it the wait would never end.
+  if (seconds.value() / engine.frameSeconds() > static_cast<double>(kMaxCount))
+    return Failure{"wait " + args[0].text + " would run more than " + std::to_string(kMaxCount) + " frames of " +
+                   engine::FormatNumber(engine.frameSeconds()) + " s"};
   const double start = engine.time().unscaledTime;
   while (engine.time().unscaledTime - start + 1e-9 < seconds.value()) engine.Frame();
   return {};

@@ -19,11 +19,11 @@ engine::Routine CoinsText::CountUp() {
     Show(temp);
     co_return;
   }
+  // The balance replaces the step that reaches it at once, with no wait of its own.
   for (int i = 0; i < temp; i += kStep) {
     co_await engine::WaitForSeconds{kStepSeconds};
     Show(i);
   }
-  co_await engine::WaitForSeconds{kStepSeconds};
   Show(temp);
 }
 

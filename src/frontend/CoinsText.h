@@ -1,7 +1,7 @@
 // A balance display that counts up from 0 each time it becomes active, in
-// steps of 200 every 0.01 s of scaled time; each value stays on screen for
-// at least one frame and the last one shown is the balance itself. Sits on
-// the object of the text widget it writes.
+// steps of 200 every 0.01 s of scaled time; the balance itself is written
+// right after the step that reaches it (450: 0, 200, 400 and at once 450).
+// Sits on the object of the text widget it writes.
 #pragma once
 
 #include "platform/engine/Component.h"

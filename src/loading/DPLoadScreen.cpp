@@ -48,13 +48,17 @@ void DPLoadScreen::LoadLevelAddictive(const std::string& name) {
   StartCoroutine(AdditiveLoad(name));
 }
 
-// A background load held at its ready point would hold back every later scene
-// load for good, the new request's loading scene included: let it finish, so
-// the new request's loading scene replaces it at once.
+// The abandoned background load is cancelled, not left to finish: its scene
+// would be built and woken only to be replaced, or held at its ready point.
 void DPLoadScreen::AbandonRunningLoad() {
   StopAllCoroutines();
-  if (operation_ && !operation_->isDone()) operation_->allowSceneActivation = true;
+  Scenes().Cancel(operation_);
   operation_.reset();
+}
+
+// A load cancelled by someone else's scene load never finishes.
+bool DPLoadScreen::Ended(const engine::AsyncOperation& operation) {
+  return operation.isDone() || operation.isCancelled();
 }
 
 int DPLoadScreen::ProgressOf(float progress, bool manualSceneActivation) const {
@@ -79,7 +83,7 @@ engine::Routine DPLoadScreen::ReplacingLoad(std::string levelName, bool manualSc
     operation->allowSceneActivation = false;
     _activeScene = false;
   }
-  while (!operation->isDone()) {
+  while (!Ended(*operation)) {
     const float progress = operation->progress();
     if (!manualSceneActivation || progress < kReadyPoint) {
       Progress = ProgressOf(progress, manualSceneActivation);
@@ -87,7 +91,7 @@ engine::Routine DPLoadScreen::ReplacingLoad(std::string levelName, bool manualSc
       Progress = 100;
       if (!operation->allowSceneActivation) {
         OnStartWaitingEventToActivateScene.Raise();
-        while (!_activeScene) co_await engine::NextFrame{};
+        while (!_activeScene && !operation->isCancelled()) co_await engine::NextFrame{};
         operation->allowSceneActivation = true;
       }
     }
@@ -110,11 +114,11 @@ engine::Routine DPLoadScreen::AdditiveLoad(std::string name) {
     OnEndLoadEventAddictive.Clear();
     co_return;
   }
-  while (!operation->isDone()) {
+  while (!Ended(*operation)) {
     Progress = ProgressOf(operation->progress(), false);
     co_await engine::NextFrame{};
   }
-  if (OnEndLoadEventAddictive.Count() > 0) OnEndLoadEventAddictive.Raise();
+  if (operation->isDone() && OnEndLoadEventAddictive.Count() > 0) OnEndLoadEventAddictive.Raise();
   OnStartLoadEventAddictive.Clear();
   OnEndLoadEventAddictive.Clear();
   operation_.reset();

@@ -45,6 +45,7 @@ class DPLoadScreen : public engine::Component {
 
  private:
   void AbandonRunningLoad();
+  static bool Ended(const engine::AsyncOperation& operation);
   engine::Routine ReplacingLoad(std::string levelName, bool manualSceneActivation, std::string customLoadScene);
   engine::Routine AdditiveLoad(std::string name);
   int ProgressOf(float progress, bool manualSceneActivation) const;

@@ -39,7 +39,18 @@ class FixtureCounter : public engine::Component {
 };
 int FixtureCounter::created = 0;
 
+// A plain class: only class-wide members, reachable before boot.
+struct FixtureTally {
+  static int total;
+  static void Bump(int by) { total += by; }
+};
+int FixtureTally::total = 0;
+
 void BindFixture() {
+  engine::Registry::Instance().Class<FixtureTally>("FixtureTally", [](auto& b) {
+    b.StaticField("total", &FixtureTally::total);
+    b.StaticOp("Bump", &FixtureTally::Bump);
+  });
   engine::Registry::Instance().Class<FixtureCounter>("FixtureCounter", [](auto& b) {
     b.Field("count", &FixtureCounter::count);
     b.Field("speed", &FixtureCounter::speed);
@@ -80,6 +91,7 @@ struct RunOutcome {
 RunOutcome Play(const std::string& script) {
   BindFixture();
   FixtureCounter::created = 0;
+  FixtureTally::total = 0;
   app::TempDirectory dir("crust-runner-test");
   const auto file = dir.path() / "case.play";
   std::ofstream(file) << script;
@@ -161,6 +173,20 @@ TEST(ScenarioRunnerTest, ACommandThatCannotRunEndsTheFileAsOneFailure) {
       {"frame -1", "frame count must be a whole number >= 0, not '-1'"},
       {"expect FixtureCounter.nothing == 1", ""},
       {"contact Nowhere enter", "no active trigger volume 'Nowhere' (by tag or component type)"},
+      // Counts fit the frame counter: no silent wrap, no endless run.
+      {"frame 4294967297", "frame count must be at most 2147483647, not '4294967297'"},
+      {"frame 2147483648", "frame count must be at most 2147483647, not '2147483648'"},
+      {"frame 99999999999999999999", "frame count must be at most 2147483647, not '99999999999999999999'"},
+      {"frame 1.5", "frame count must be a whole number >= 0, not '1.5'"},
+      {"contact ReachPoint stay 4294967297", "stay step count must be at most 2147483647, not '4294967297'"},
+      {"contact ReachPoint stay 0", "stay step count must be a whole number >= 1, not '0'"},
+      {"contact ReachPoint stay -3", "stay step count must be a whole number >= 1, not '-3'"},
+      {"wait -1", "wait must be 0 seconds or more, not '-1'"},
+      {"wait 1e300", "wait 1e300 would run more than 2147483647 frames of 0.016666666666666666 s"},
+      {"wait nan", "wait must be a number, not 'nan'"},
+      {"wait 1e400", "wait must be a number, not '1e400'"},
+      {"step inf", "step must be a number, not 'inf'"},
+      {"step -0.5", "step must be longer than 0 seconds"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -181,6 +207,35 @@ TEST(ScenarioRunnerTest, ContactStepsThatNeverComeEndInAnError) {
   EXPECT_EQ(outcome.output,
             "case.play:4: error: 90 physics steps did not come within 55000 frames (time scale 0.000010)\n"
             "0 passed, 1 failed\n");
+}
+
+TEST(ScenarioRunnerTest, StaticOperationsAreCalledLikeInstanceOnes) {
+  const auto outcome = Play(R"(call FixtureTally.Bump 4
+call FixtureTally.Bump() 3
+expect FixtureTally.total == 7
+call ADsShower.ShowBanner
+call Admob_LogHelper.LogGAEvent "Hello"
+expect log "Hello" == 1
+boot Fixture
+call FixtureTally.Bump 1
+expect FixtureTally.total == 8
+)");
+  EXPECT_EQ(outcome.output, "3 passed, 0 failed\n");
+}
+
+TEST(ScenarioRunnerTest, GettersReadAsPropertiesOfTheClassAndOfAnInstance) {
+  // The app-open component's ad is filled 0.5 s after the start-up request.
+  const auto outcome = Play(R"(expect AppOpenAdManager.Instance == none
+boot none
+expect AppOpenAdManager.Instance.name == "AppOpenAdManager"
+expect AppOpenAdManager.IsAdAvailable == false
+wait 0.6
+expect AppOpenAdManager.IsAdAvailable == true
+expect AppOpenAdManager#1.IsAdAvailable == true
+expect AppOpenAdManager.Instance.IsAdAvailable == true
+expect AppOpenAdManager.IsAdAvailable() == true
+)");
+  EXPECT_EQ(outcome.output, "7 passed, 0 failed\n");
 }
 
 TEST(ScenarioRunnerTest, EachFileIsAFreshAppRun) {

@@ -8,11 +8,27 @@
 #include "loading/PressAnyKeyToContinue.h"
 #include "loading/ProgressBar.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Probe.h"
 #include "platform/ui/Slider.h"
 
 namespace {
 
 using loader_test::LoaderTest;
+using testing_support::Journal;
+using testing_support::Probe;
+
+// A target whose probe tells whether anything of it ever woke.
+class AbandonedTargetTest : public LoaderTest {
+ protected:
+  AbandonedTargetTest() {
+    engine.scenes().Register("Abandoned", [this] {
+      engine::GameObject::Create("AbandonedRoot")->AddComponent<Probe>("abandoned", &journal);
+    });
+  }
+  // The probes write to the journal as they go, so they go first.
+  ~AbandonedTargetTest() override { engine.DestroyAllObjects(); }
+  Journal journal;
+};
 
 TEST(DPLoadScreenRoundingTest, HalvesGoToTheEvenNeighbour) {
   struct Case {
@@ -155,6 +171,71 @@ TEST_F(LoaderTest, ASecondRequestWhileTheFirstWaitsAtTheReadyPointStillArrives) 
   EXPECT_EQ(loader->OnStartWaitingEventToActivateScene.Count(), 0) << "the new request empties the waiting list";
   EXPECT_LE(FramesUntil("Other"), 60);
   EXPECT_EQ(Scene(), "Other");
+}
+
+// The abandoned request's background load is cancelled: nothing of its target
+// wakes, and the new loading scene takes over on the next frame rather than
+// waiting behind it.
+TEST_F(AbandonedTargetTest, ARestartCancelsTheAbandonedBackgroundLoad) {
+  struct Case {
+    const char* what;
+    void (*request)(DPLoadScreen*);
+    int framesBefore;
+  };
+  const Case cases[] = {
+      {"automatic", [](DPLoadScreen* l) { l->LoadLevel("Abandoned", "LoadScreen"); }, 12},
+      {"held at the ready point", [](DPLoadScreen* l) { l->LoadLevel("Abandoned", true, "LoadScreen"); }, 60},
+      {"additive", [](DPLoadScreen* l) { l->LoadLevelAddictive("Abandoned"); }, 12},
+  };
+  for (const Case& c : cases) {
+    DPLoadScreen* loader = DPLoadScreen::Instance();
+    c.request(loader);
+    Frames(c.framesBefore);
+    ASSERT_GT(loader->Progress, 0) << c.what;
+
+    loader->LoadLevel("Other", "LoadScreenPressToContinue");
+    Frames(1);
+    EXPECT_EQ(Scene(), "LoadScreenPressToContinue") << c.what;
+    // One frame for the loading scene to start, then the target's own 32.
+    EXPECT_EQ(FramesUntil("Other"), 1 + 32) << c.what;
+    EXPECT_EQ(journal.Take(), "") << c.what;
+    EXPECT_EQ(engine.scenes().sceneCount(), 1) << c.what;
+
+    engine.scenes().LoadScene("Start");
+    Frames(1);
+  }
+}
+
+TEST_F(AbandonedTargetTest, AnAdditiveRequestCancelsTheAbandonedTargetToo) {
+  DPLoadScreen* loader = DPLoadScreen::Instance();
+  loader->LoadLevel("Abandoned", "LoadScreen");
+  Frames(12);
+  int ended = 0;
+  loader->OnEndLoadEventAddictive.Add([&] { ++ended; });
+  loader->LoadLevelAddictive("AddictiveScene");
+  Frames(60);
+  EXPECT_EQ(journal.Take(), "");
+  EXPECT_EQ(Scene(), "LoadScreen");
+  EXPECT_EQ(engine.scenes().sceneCount(), 2) << "added to the loading scene";
+  EXPECT_EQ(ended, 1);
+}
+
+// Game code's own single load cancels the loader's background load; the
+// loader's sequence ends with it instead of waiting for good.
+TEST_F(AbandonedTargetTest, ASceneLoadFromElsewhereEndsTheLoadersSequence) {
+  DPLoadScreen* loader = DPLoadScreen::Instance();
+  loader->LoadLevel("Abandoned", true, "LoadScreenPressToContinue");
+  Frames(60);
+  ASSERT_EQ(loader->OnStartWaitingEventToActivateScene.Count(), 1) << "the prompt waits at the ready point";
+  engine.scenes().LoadScene("Start");
+  Frames(1);
+  EXPECT_EQ(Scene(), "Start");
+  Frames(1);
+  EXPECT_EQ(loader->OnStartWaitingEventToActivateScene.Count(), 0) << "the gone prompt's callback is dropped";
+  loader->ActivateScene();
+  Frames(60);
+  EXPECT_EQ(Scene(), "Start");
+  EXPECT_EQ(journal.Take(), "");
 }
 
 TEST_F(LoaderTest, AnAdditiveLoadNotifiesOneFrameBeforeItStartsAndOnceWhenItEnds) {

@@ -5,6 +5,7 @@
 //     b.Field("timeVal", &GamePlayScript::timeVal);               // read and write
 //     b.Field("levelNo", &GamePlayScript::levelNo, Access::ReadOnly);
 //     b.Property("paused", &GamePlayScript::IsPaused, &GamePlayScript::SetPaused);
+//     b.Getter("IsFinished", &GamePlayScript::IsFinished);   // IsFinished and IsFinished()
 //     b.Op("LevelComplete", &GamePlayScript::LevelComplete);
 //     b.Op("StartTimer", Overload<>(&GamePlayScript::StartTimer));     // one per argument count
 //     b.Op("StartTimer", Overload<int>(&GamePlayScript::StartTimer));
@@ -198,6 +199,15 @@ class ClassBinder {
       };
     info_.AddMember(std::move(member));
     return *this;
+  }
+
+  // A read-only property that stays callable as a zero-argument operation,
+  // for a getter the game reads as a property (`Name`) while callers may
+  // still write `Name()`.
+  template <typename Fn>
+  ClassBinder& Getter(std::string name, Fn getter) {
+    Property(name, getter);
+    return Op(std::move(name), getter);
   }
 
   // An operation: a member function of T (or a base), or a lambda taking

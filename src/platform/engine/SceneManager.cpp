@@ -27,12 +27,32 @@ void LogUnknown(std::string_view name) {
 
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
   if (!IsRegistered(name)) return LogUnknown(name);
+  if (mode == LoadSceneMode::Single) CancelPendingLoads(name);
   auto op = std::make_shared<AsyncOperation>();
   op->scene_ = std::string(name);
   op->mode_ = mode;
   op->progress_ = 0.9f;  // nothing to wait for: activates at the next frame start
   op->elapsed_ = asyncLoadSeconds;
+  op->synchronous_ = true;
   queue_.push_back(std::move(op));
+}
+
+// Synchronous loads before it stay: they are due at the same frame start.
+// Unloads stay too: they build nothing.
+void SceneManager::CancelPendingLoads(std::string_view replacedBy) {
+  for (const auto& op : queue_) {
+    if (op->synchronous_ || op->unload_) continue;
+    op->cancelled_ = true;
+    Debug::Log("Scene '" + op->scene_ + "' will not be activated: the load of '" + std::string(replacedBy) +
+               "' replaces it");
+  }
+  std::erase_if(queue_, [](const auto& op) { return op->cancelled_; });
+}
+
+void SceneManager::Cancel(const std::shared_ptr<AsyncOperation>& operation) {
+  if (!operation || operation->done_) return;
+  operation->cancelled_ = true;
+  std::erase(queue_, operation);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {

@@ -21,11 +21,13 @@ struct Scene {
 };
 
 // Progress of an asynchronous load: 0 to 0.9 while loading, held at 0.9
-// until allowSceneActivation, 1 and isDone after activation.
+// until allowSceneActivation, 1 and isDone after activation. A cancelled
+// operation never takes effect: it stays not done, its progress frozen.
 class AsyncOperation {
  public:
   float progress() const { return progress_; }
   bool isDone() const { return done_; }
+  bool isCancelled() const { return cancelled_; }
   bool allowSceneActivation = true;
 
  private:
@@ -35,7 +37,9 @@ class AsyncOperation {
   double elapsed_ = 0;
   float progress_ = 0;
   bool done_ = false;
+  bool cancelled_ = false;
   bool unload_ = false;
+  bool synchronous_ = false;  // LoadScene: due at the next frame start
 };
 
 class Engine;
@@ -54,11 +58,18 @@ class SceneManager {
   std::vector<std::string> RegisteredNames() const;
 
   // Takes effect at the start of the next frame. Unknown names are logged and
-  // ignored.
+  // ignored. A single load cancels every asynchronous load asked for before
+  // it and not yet activated, held ones included: the scenes they would add
+  // to are going, so none of theirs is built.
   void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+  // Operations take effect in the order asked; one held at 0.9 holds back
+  // every later one except a single synchronous load.
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                  LoadSceneMode mode = LoadSceneMode::Single);
   std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
+  // Drops a pending operation: it never takes effect. One already done (or
+  // none) is left as it is.
+  void Cancel(const std::shared_ptr<AsyncOperation>& operation);
 
   Scene GetActiveScene() const;
   std::vector<Scene> LoadedScenes() const;
@@ -79,6 +90,7 @@ class SceneManager {
   void ResetForTests();
 
  private:
+  void CancelPendingLoads(std::string_view replacedBy);
   void Activate(const std::string& name, LoadSceneMode mode);
   void Unload(int handle);
   int NewSceneHandle(const std::string& name);

@@ -33,6 +33,7 @@ class Courier : public Carrier {
   }
   int Add(int a, int b) const { return a + b; }
   Mode CurrentMode() const { return mode; }
+  bool IsLoaded() const { return count > 0; }
   Courier* Partner() const { return partner.get(); }
   void Rename(std::string_view text) { label = text; }
   void SetMode(Mode m) { mode = m; }
@@ -111,6 +112,7 @@ void BindTestTypes() {
           self.count = value / 2;
           return {};
         });
+    b.Getter("IsLoaded", &Courier::IsLoaded);
     b.Op("StartTimer", Overload<>(&Courier::StartTimer));
     b.Op("StartTimer", Overload<int>(&Courier::StartTimer));
     b.Op("StartTimer", Overload<int, bool>(&Courier::StartTimer));
@@ -300,6 +302,16 @@ TEST_F(ReflectionTest, OperationsReturnValuesAndTakeEveryParameterKind) {
   EXPECT_EQ(InvokeOperation(target, "Double", {21}).value().AsInt(), 42);
   EXPECT_EQ(InvokeOperation(target, "Rename", {}).error(), "Courier.Rename takes 1 argument, got 0");
   EXPECT_EQ(InvokeOperation(Value(home), "CompareTag", {Text("Untagged")}).value().AsBool(), true);
+}
+
+TEST_F(ReflectionTest, AGetterReadsAsAPropertyAndCallsAsAnOperation) {
+  const Value target(courier);
+  courier->count = 0;
+  EXPECT_FALSE(GetMember(target, "IsLoaded").value().AsBool());
+  courier->count = 2;
+  EXPECT_TRUE(GetMember(target, "IsLoaded").value().AsBool());
+  EXPECT_TRUE(InvokeOperation(target, "IsLoaded", {}).value().AsBool());
+  EXPECT_EQ(SetMember(target, "IsLoaded", false).error(), "Courier.IsLoaded is read-only");
 }
 
 TEST_F(ReflectionTest, FailuresInsideBoundCodeComeBackAsText) {

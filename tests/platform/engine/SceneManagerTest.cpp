@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "Probe.h"
+#include "platform/engine/Log.h"
 
 using namespace engine;
 using testing_support::Journal;
@@ -50,13 +53,87 @@ TEST_F(SceneManagerTest, AsyncLoadRisesToPointNineAndWaitsForActivation) {
 TEST_F(SceneManagerTest, AHeldLoadHoldsBackLaterSceneOperations) {
   auto held = engine.scenes().LoadSceneAsync("Level");
   held->allowSceneActivation = false;
-  engine.scenes().LoadScene("Overlay");
+  engine.scenes().LoadScene("Overlay", LoadSceneMode::Additive);
   Frames(120);
   EXPECT_EQ(engine.scenes().GetActiveScene().name, "Menu");
+  EXPECT_EQ(FindObject("OverlayRoot"), nullptr);
   held->allowSceneActivation = true;
   engine.Frame();
-  EXPECT_EQ(engine.scenes().GetActiveScene().name, "Overlay") << "both ran in order in one frame start";
-  EXPECT_EQ(FindObject("LevelRoot"), nullptr);
+  EXPECT_EQ(engine.scenes().GetActiveScene().name, "Level") << "both ran in order in one frame start";
+  EXPECT_NE(FindObject("OverlayRoot"), nullptr);
+}
+
+// A single load replaces the scenes that an earlier background load would
+// replace or add to: that load is cancelled, held or not, and nothing of its
+// scene is ever built; the single load does not wait behind it.
+TEST_F(SceneManagerTest, ASingleLoadCancelsTheBackgroundLoadsAskedBeforeIt) {
+  struct Case {
+    const char* what;
+    LoadSceneMode mode;
+    bool held;
+    int framesBefore;
+  };
+  auto log = std::make_shared<CaptureSink>();
+  Logger::Instance().AddSink(log);
+  for (const Case& c : {Case{"in flight", LoadSceneMode::Single, false, 10},
+                        Case{"held at 0.9", LoadSceneMode::Single, true, 60},
+                        Case{"additive", LoadSceneMode::Additive, false, 10}}) {
+    auto op = engine.scenes().LoadSceneAsync("Level", c.mode);
+    op->allowSceneActivation = !c.held;
+    Frames(c.framesBefore);
+    ASSERT_FALSE(op->isDone()) << c.what;
+    const float progress = op->progress();
+    log->Clear();
+
+    engine.scenes().LoadScene("Overlay");
+    EXPECT_TRUE(op->isCancelled()) << c.what;
+    engine.Frame();
+    EXPECT_EQ(engine.scenes().GetActiveScene().name, "Overlay") << c.what;
+    op->allowSceneActivation = true;  // too late: it is out of the queue
+    Frames(60);
+    EXPECT_FALSE(op->isDone()) << c.what;
+    EXPECT_FLOAT_EQ(op->progress(), progress) << c.what;
+    EXPECT_EQ(engine.scenes().sceneCount(), 1) << c.what;
+    EXPECT_EQ(journal.Take(), "Menu.OnDisable Menu.OnDestroy Overlay.Awake Overlay.OnEnable Overlay.Pause(false) Overlay.Start")
+        << c.what;
+    EXPECT_EQ(log->CountContaining("Scene 'Level' will not be activated: the load of 'Overlay' replaces it"), 1) << c.what;
+
+    engine.scenes().LoadScene("Menu");
+    engine.Frame();
+    journal.Take();
+  }
+  Logger::Instance().RemoveSink(log);
+}
+
+// What is asked after the single load belongs to the scene it brings.
+TEST_F(SceneManagerTest, BackgroundLoadsAskedAfterASingleLoadAreKept) {
+  engine.scenes().LoadScene("Level");
+  auto overlay = engine.scenes().LoadSceneAsync("Overlay", LoadSceneMode::Additive);
+  Frames(31);
+  EXPECT_TRUE(overlay->isDone());
+  EXPECT_FALSE(overlay->isCancelled());
+  EXPECT_EQ(engine.scenes().GetActiveScene().name, "Level");
+  EXPECT_EQ(engine.scenes().sceneCount(), 2);
+}
+
+TEST_F(SceneManagerTest, ACancelledLoadNeverTakesEffectNorHoldsBackTheNextOne) {
+  auto held = engine.scenes().LoadSceneAsync("Level");
+  held->allowSceneActivation = false;
+  auto overlay = engine.scenes().LoadSceneAsync("Overlay", LoadSceneMode::Additive);
+  Frames(60);
+  engine.scenes().Cancel(held);
+  held->allowSceneActivation = true;
+  Frames(31);  // the overlay's own half second, counted from the cancel
+  EXPECT_TRUE(held->isCancelled());
+  EXPECT_FALSE(held->isDone());
+  EXPECT_TRUE(overlay->isDone());
+  EXPECT_EQ(engine.scenes().GetActiveScene().name, "Menu");
+  EXPECT_EQ(journal.Take(), "Overlay.Awake Overlay.OnEnable Overlay.Pause(false) Overlay.Start");
+
+  engine.scenes().Cancel(overlay);  // done already: stays done
+  EXPECT_TRUE(overlay->isDone());
+  EXPECT_FALSE(overlay->isCancelled());
+  engine.scenes().Cancel(nullptr);
 }
 
 TEST_F(SceneManagerTest, AdditiveLoadKeepsTheLoadedScenesAndTheActiveOne) {
