@@ -6,7 +6,7 @@
 #include "frontend/MainMenuScript.h"
 #include "loading/DPLoadScreen.h"
 #include "loading/bars/LoadingProgress.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/Scenes.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "state/GameConstants.h"
@@ -62,7 +62,7 @@ void LevelSelectionHandler::MissionsPlayLevel(int level) {
   StartBehindLoadingBar();
 }
 
-void LevelSelectionHandler::Gameplay(bool /*statue*/) { engine::Engine::Current().scenes().LoadScene(kGamePlayScene); }
+void LevelSelectionHandler::Gameplay(bool /*statue*/) { engine::Scenes::LoadScene(kGamePlayScene); }
 
 void LevelSelectionHandler::CareerModeClicked() {
   MenuClick();

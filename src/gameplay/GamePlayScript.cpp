@@ -6,7 +6,7 @@
 #include "gameplay/TimerScript.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/Scenes.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/kits/Camera.h"
@@ -25,7 +25,7 @@ constexpr double kPausedTimeScale = 0.00001;  // not 0: paused sequences still c
 constexpr float kDrivingTestFarClip = 300.0f;
 constexpr int kProDrivingTest = 3;
 
-void LoadScene(std::string_view name) { engine::Engine::Current().scenes().LoadScene(name); }
+void LoadScene(std::string_view name) { engine::Scenes::LoadScene(name); }
 
 }  // namespace
 
