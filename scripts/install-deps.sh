@@ -12,7 +12,7 @@ PACKAGES=(
   libtomlplusplus-dev
   libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libopenal-dev libstb-dev
+  libopenal-dev libstb-dev libsndfile1-dev libvorbis-dev
   espeak-ng
   libsdl2-dev libepoxy-dev libimgui-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri

@@ -36,6 +36,7 @@ GameApp::GameApp(const AppOptions& options)
   engine::AudioDevice::Use(audio_.get());
 
   engine_ = std::make_unique<engine::Engine>();
+  engine_->app().urlOpener = options.urlOpener;
   physics_ = std::make_unique<engine::PhysicsWorld>(*engine_);
   pointer_ = std::make_unique<engine::PointerRouter>(*engine_);
   scenes::RegisterGameScenes(engine_->scenes());

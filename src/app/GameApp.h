@@ -28,6 +28,9 @@ struct AppOptions {
   engine::LogLevel stderrLevel = engine::LogLevel::Info;
   // Headless runs are silent; the desktop plays through the system's output.
   engine::AudioBackend audio = engine::AudioBackend::Null;
+  // The program pages the player opens are handed to (the desktop's
+  // "xdg-open"); empty: they are only recorded.
+  std::string urlOpener;
   // Called once the run's engine and scenes exist, and first thing when the
   // run ends: what must live exactly as long as the engine (a window's
   // renderer drawing its frames) comes and goes here.

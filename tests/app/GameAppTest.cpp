@@ -4,6 +4,7 @@
 
 #include "app/GameApp.h"
 #include "app/TempDirectory.h"
+#include "platform/engine/Application.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "state/GameConstants.h"
 #include "state/PrefKeys.h"
@@ -42,6 +43,23 @@ TEST(GameAppTest, AGarbageDatabaseStartsTheGameFromDefaults) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::kTotalCoins, 0), 10);
   game.Boot("");
   EXPECT_EQ(game.engine().time().frameCount, 1u);
+}
+
+// The desktop names its opener in the options; every other run leaves it
+// out and only records the pages opened.
+TEST(GameAppTest, PagesReachAnOpenerOnlyWhenTheOptionsNameOne) {
+  app::TempDirectory dir("crust-app-opener");
+  {
+    app::GameApp headless(QuietIn(dir.path()));
+    engine::Application::OpenURL("https://example.org/rate");
+    EXPECT_EQ(headless.engine().app().lastOpenedUrl, "https://example.org/rate");
+    EXPECT_EQ(headless.capture().CountContaining("launching the opener"), 0);
+  }
+  auto options = QuietIn(dir.path());
+  options.urlOpener = "/nonexistent/opener";
+  app::GameApp desktop(options);
+  engine::Application::OpenURL("https://example.org/rate");
+  EXPECT_EQ(desktop.capture().CountContaining("launching the opener '/nonexistent/opener' failed"), 1);
 }
 
 TEST(GameAppTest, SettingsFileOverridesTheLinks) {

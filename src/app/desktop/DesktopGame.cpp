@@ -29,6 +29,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr const char* kDesktopUrlOpener = "xdg-open";
+
 // Where the time up to the first frame went, for --verbose.
 struct StartupLaps {
   std::vector<std::pair<const char*, double>> laps;  // what, seconds since main
@@ -80,6 +82,9 @@ AppOptions DesktopAppOptions(const CommandLine& options) {
   appOptions.settingsFile = options.settingsFile;
   appOptions.stderrLevel = options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning;
   appOptions.audio = engine::AudioBackend::System;
+  // Pages the player opens ("Rate us", the privacy policy) go to the
+  // desktop's browser; a screenshot run only records them, as headless does.
+  if (!options.screenshot) appOptions.urlOpener = kDesktopUrlOpener;
   return appOptions;
 }
 
@@ -186,6 +191,7 @@ std::optional<int> RunDesktop(const CommandLine& options, std::ostream& out) {
     else
       engine.Frame(std::chrono::duration<double>(now - last).count());
     last = now;
+    engine.app().openers.ReapEnded();
     reportFirstFrame();
     if (captureAsked) {
       code = SaveScreenshot(*renderer, *options.screenshot, out);

@@ -1,4 +1,4 @@
-// Ogg Vorbis files, decoded whole (stb_vorbis). Mono and stereo only.
+// Ogg Vorbis files, decoded whole (by VorbisFile). Mono and stereo only.
 #pragma once
 
 #include <cstdint>

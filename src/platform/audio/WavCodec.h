@@ -1,7 +1,7 @@
 // RIFF/WAVE files: integer PCM of 8, 16, 24 or 32 bits, 32- or 64-bit float,
-// plain or "extensible" headers, mono or stereo. Every size in the file is
-// checked against the bytes actually there; a bad file is a failure that
-// says what is wrong, never a read past the end.
+// plain or "extensible" headers, mono or stereo, decoded by SndfileWave;
+// a bad file is a failure that says what is wrong. The encoder writes the
+// plain 16-bit form the clip cache holds.
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/OpenerProcesses.h"
 #include "platform/engine/QualityPreset.h"
 
 namespace engine {
@@ -34,16 +35,22 @@ struct ApplicationState {
   std::vector<QualityPreset> qualityPresets = DefaultQualityPresets();
   std::string identifier = "com.crustcourier.game";
   std::string version = "0.1.0";
+  // Every address handed to OpenURL and allowed, as the game gave it.
   std::string lastOpenedUrl;
   std::vector<std::string> openedUrls;
-  bool launchBrowser = false;  // desktop: hand safe URLs to xdg-open
+  // The program each allowed address is handed to (the desktop sets
+  // "xdg-open"); empty, as headless and in scenarios: only recorded.
+  std::string urlOpener;
+  OpenerProcesses openers;
 };
 
 namespace Application {
 // Sends OnApplicationPause(paused) to every awake component on an active object.
 void SetPaused(bool paused);
 bool isPaused();
-// Opens http, https and market addresses only; never through a shell.
+// Records http, https and market addresses (refusing others with a log
+// line) and hands them to the opener when there is one, as UrlPolicy
+// allows: one argument, no shell, store links as the store's web page.
 void OpenURL(std::string_view url);
 void Quit();
 bool quitRequested();
@@ -68,7 +75,7 @@ std::vector<std::string> names();
 const QualityPreset& current();
 }  // namespace QualitySettings
 
-// True when the address may be opened: http, https or market scheme.
+// True when the address may be opened (UrlPolicy::ForOpener allows it).
 bool IsOpenableUrl(std::string_view url);
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/audio/AudioTestData.h"
 #include "platform/audio/OggCodec.h"
 
 using namespace engine;
@@ -14,7 +15,7 @@ using namespace engine;
 namespace {
 
 std::vector<uint8_t> Fixture() {
-  const auto path = std::filesystem::path(CRUST_TESTS_DIR) / "platform" / "audio" / "data" / "tone-stereo.ogg";
+  const auto path = audio_test::DataFile("tone-stereo.ogg");
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
