@@ -25,10 +25,6 @@ constexpr int kDrivingTest = 2;
 constexpr int kCareer = 3;
 constexpr int kMission = 4;
 
-void SetShown(const LevelSelectionHandler::ObjectRef& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 MainMenuScript* Menu() { return MainMenuScript::_instance.get(); }
 
 void MenuClick() {

@@ -228,10 +228,6 @@ void GamePlayScript::StopTimer(bool done) {
 
 // --- Scene objects -----------------------------------------------------------
 
-void GamePlayScript::SetShown(const ObjectRef& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 void GamePlayScript::SetTextOf(engine::GameObject* holder, const std::string& text) {
   if (!holder) return;
   if (auto* widget = holder->GetComponent<engine::Text>()) widget->text = text;

@@ -139,7 +139,6 @@ class GamePlayScript : public engine::Component {
   void SetCallerIdle();
   void PointBikeAtMissionTarget();
 
-  static void SetShown(const ObjectRef& object, bool shown);
   // The text of the Text widget on `holder` (nothing when either is missing).
   static void SetTextOf(engine::GameObject* holder, const std::string& text);
   static engine::GameObject* ChildOf(const ObjectRef& object, int index);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gameplay/GamePlayScript.h"
+#include "platform/engine/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "state/GameConstants.h"
 #include "state/PrefKeys.h"
