@@ -3,11 +3,14 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
+#include <exception>
+#include <string>
 
 #include "app/Autoplay.h"
 #include "app/GameApp.h"
 #include "app/ScenarioRunner.h"
 #include "app/TempDirectory.h"
+#include "platform/engine/Log.h"
 #include "scenes/SceneCatalog.h"
 
 namespace app {
@@ -82,7 +85,8 @@ int RunAutoplay(const CommandLine& options, std::ostream& out) {
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 }  // namespace
 
-int RunGame(const CommandLine& options, std::ostream& out, DesktopMode desktop) {
+namespace {
+int PlayChosenMode(const CommandLine& options, std::ostream& out, DesktopMode desktop) {
   if (!options.scripts.empty() && !options.window) return RunScenarios(options, out);
   if (options.autoplay && !options.window) return RunAutoplay(options, out);
   if (!options.headless && HasDisplay() && desktop)
@@ -97,6 +101,20 @@ int RunGame(const CommandLine& options, std::ostream& out, DesktopMode desktop) 
     return 1;
   }
   return RunHeadless(options, out);
+}
+}  // namespace
+
+// What a component throws is logged by the engine's per-callback guard and
+// the frame goes on; what is left (the engine itself, a backend) ends the
+// run with a log line and a failure code, not std::terminate.
+int RunGame(const CommandLine& options, std::ostream& out, DesktopMode desktop) {
+  try {
+    return PlayChosenMode(options, out, desktop);
+  } catch (const std::exception& e) {
+    engine::Debug::LogError(std::string("The game stopped on an error: ") + e.what());
+    out << "crust-courier: stopped by an error: " << e.what() << "\n";
+    return 1;
+  }
 }
 
 }  // namespace app

@@ -37,7 +37,8 @@ void DescribeOptions(CLI::App& cli, CommandLine& options);
 // Plays options.scripts, drawn in `window` when there is one; the exit code.
 int RunScenarios(const CommandLine& options, std::ostream& out, ScenarioWindow* window = nullptr);
 // Runs the chosen mode; the process exit code. Without a desktop mode (or a
-// display) the game plays headless, and --window is an error.
+// display) the game plays headless, and --window is an error. An exception
+// out of the game is logged and gives exit code 1.
 int RunGame(const CommandLine& options, std::ostream& out, DesktopMode desktop = nullptr);
 
 }  // namespace app

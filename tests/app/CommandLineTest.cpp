@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "app/TempDirectory.h"
@@ -50,6 +51,14 @@ TEST_F(CommandLineTest, WithADisplayTheWindowPlaysAndItsExitCodeIsTheGames) {
   EXPECT_EQ(app::RunGame(options, out, FakeDesktop), 3);
   EXPECT_EQ(desktopCalls, 1);
   EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(CommandLineTest, AnErrorOutOfTheGameIsReportedAndFailsTheRun) {
+  auto breaking = [](const app::CommandLine&, std::ostream&) -> std::optional<int> {
+    throw std::runtime_error("the window's context is lost");
+  };
+  EXPECT_EQ(app::RunGame(options, out, breaking), 1);
+  EXPECT_NE(out.str().find("the window's context is lost"), std::string::npos) << out.str();
 }
 
 TEST_F(CommandLineTest, HeadlessNeverOpensTheWindow) {

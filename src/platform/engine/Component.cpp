@@ -1,5 +1,6 @@
 #include "platform/engine/Component.h"
 
+#include "platform/engine/CallbackGuard.h"
 #include "platform/engine/Engine.h"
 
 namespace engine {
@@ -18,11 +19,11 @@ void Component::SetEnabled(bool enabled) {
   if (!object_ || destroyPending_ || !awoken_ || !object_->activeInHierarchy()) return;
   if (enabled) {
     onEnableSent_ = true;
-    OnEnable();
+    Guarded(this, "OnEnable", [this] { OnEnable(); });
     Engine::Current().QueueStart(this);
   } else if (onEnableSent_) {
     onEnableSent_ = false;
-    OnDisable();
+    Guarded(this, "OnDisable", [this] { OnDisable(); });
   }
 }
 

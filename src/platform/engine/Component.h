@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Ref.h"
@@ -22,7 +23,8 @@ class Component : public Identity {
   Component() = default;
   // A copy (Instantiate) keeps the enabled flag and the fields of the derived
   // class; it belongs to no object until the engine attaches it.
-  Component(const Component& other) : Identity(other), enabled_(other.enabled_) {}
+  Component(const Component& other)
+      : Identity(other), unusedCallbacks_(other.unusedCallbacks_), enabled_(other.enabled_) {}
   Component& operator=(const Component&) = delete;
   ~Component() override;
 
@@ -39,13 +41,13 @@ class Component : public Identity {
   // load after every Awake/OnEnable of that scene.
   virtual void Start() {}
   // Every fixed step of 0.02 s scaled time; Time::deltaTime() is the step.
-  // (The base versions of these three tell the engine the component has no
-  // such callback, so it stops calling it: an override never calls them.)
-  virtual void FixedUpdate() { unusedCallbacks_ |= kFixedUpdateBit; }
+  // (A component whose class overrides none of these three is never put on
+  // that callback's list; see CallbacksLeftOut.)
+  virtual void FixedUpdate() {}
   // Every frame while enabled and active.
-  virtual void Update() { unusedCallbacks_ |= kUpdateBit; }
+  virtual void Update() {}
   // Every frame after coroutines and invokes of the frame.
-  virtual void LateUpdate() { unusedCallbacks_ |= kLateUpdateBit; }
+  virtual void LateUpdate() {}
   // At the end of the frame of Destroy, for components that were ever awake.
   virtual void OnDestroy() {}
   // App to background (true) and back (false). Every component also gets
@@ -97,8 +99,24 @@ class Component : public Identity {
 
   static constexpr uint8_t kFixedUpdateBit = 1, kUpdateBit = 2, kLateUpdateBit = 4;
 
+  // The per-frame callbacks T leaves to the empty base versions, decided from
+  // the most-derived class: an override that chains to the base one still
+  // counts. An override T does not show (private) counts too.
+  template <typename T>
+  static constexpr uint8_t CallbacksLeftOut() {
+    using Empty = void (Component::*)();
+    uint8_t unused = 0;
+    if constexpr (requires { &T::FixedUpdate; })
+      if constexpr (std::is_same_v<decltype(&T::FixedUpdate), Empty>) unused |= kFixedUpdateBit;
+    if constexpr (requires { &T::Update; })
+      if constexpr (std::is_same_v<decltype(&T::Update), Empty>) unused |= kUpdateBit;
+    if constexpr (requires { &T::LateUpdate; })
+      if constexpr (std::is_same_v<decltype(&T::LateUpdate), Empty>) unused |= kLateUpdateBit;
+    return unused;
+  }
+
   GameObject* object_ = nullptr;
-  uint8_t unusedCallbacks_ = 0;  // per-frame callbacks found not overridden
+  uint8_t unusedCallbacks_ = 0;  // per-frame callbacks its class does not override
   uint8_t listedIn_ = 0;         // per-frame lists it is in now
   bool enabled_ = true;
   bool awoken_ = false;

@@ -9,6 +9,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/engine/FramePhase.h"
+
 namespace engine {
 
 // Resume after this many seconds of scaled time, counted from the end of
@@ -35,7 +37,7 @@ struct WaitState {
   WaitKind kind = WaitKind::None;
   double target = 0;        // clock value to reach (scaled or unscaled)
   uint64_t askedFrame = 0;  // never resumes in the frame that asked
-  int askedPhase = 0;
+  FramePhase askedPhase = FramePhase::Idle;
   std::function<bool()> predicate;
 };
 

@@ -1,9 +1,11 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/engine/CallbackGuard.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Reflection.h"
 
@@ -12,7 +14,11 @@ namespace engine {
 namespace {
 Engine* g_current = nullptr;
 constexpr double kTimeEpsilon = 1e-9;
-constexpr int kPhaseEndOfFrame = 6;
+
+// The hook's C++ type, for the log line of an exception out of it.
+std::string HookName(const FrameHook* hook, const char* callback) {
+  return "the frame hook " + DemangledName(typeid(*hook)) + "::" + callback;
+}
 }  // namespace
 
 Engine::Engine(EngineConfig config) : config_(config), scenes_(*this), previous_(g_current) {
@@ -25,9 +31,11 @@ Engine::~Engine() {
 }
 
 void Engine::DestroyAllObjects() {
-  for (auto& slot : coroutines_)
+  // Moved out first: a sequence's locals go with it and may run code.
+  std::vector<CoroutineSlot> sequences;
+  sequences.swap(coroutines_);
+  for (auto& slot : sequences)
     if (slot.handle) slot.handle.destroy();
-  coroutines_.clear();
   invokes_.clear();
   delayedDestroys_.clear();
   for (size_t i = 0; i < objects_.size(); ++i)
@@ -57,35 +65,57 @@ Engine* Engine::TryCurrent() { return g_current; }
 void Engine::Frame() { Frame(config_.headlessFrameSeconds); }
 
 void Engine::Frame(double unscaledSeconds) {
+  assert(phase_ == FramePhase::Idle && "Frame() runs from outside a frame, never from a callback");
   BeginFrame(unscaledSeconds);
 
-  phase_ = 1;
+  EnterPhase(FramePhase::SceneLoads);
   scenes_.ProcessPending(unscaledSeconds);
 
-  phase_ = 2;
+  EnterPhase(FramePhase::Starts);
   FlushStarts();
 
-  phase_ = 3;
+  EnterPhase(FramePhase::FixedSteps);
   RunFixedSteps();
 
-  phase_ = 4;
+  EnterPhase(FramePhase::Update);
   FlushStarts();
-  ForEachRunnable(updaters_, Component::kUpdateBit, [](Component* c) { c->Update(); });
-  for (size_t i = 0; i < hooks_.size(); ++i) hooks_[i]->AfterUpdate();
+  ForEachRunnable(updaters_, Component::kUpdateBit, "Update", [](Component* c) { c->Update(); });
+  ForEachHook("AfterUpdate", [](FrameHook* h) { h->AfterUpdate(); });
 
-  phase_ = 5;
+  EnterPhase(FramePhase::Sequences);
   ResumeCoroutines(false);
   RunInvokes();
   RunDelayedDestroys();
 
-  phase_ = kPhaseEndOfFrame;
+  EnterPhase(FramePhase::EndOfFrame);
   FlushStarts();
-  ForEachRunnable(lateUpdaters_, Component::kLateUpdateBit, [](Component* c) { c->LateUpdate(); });
-  for (size_t i = 0; i < hooks_.size(); ++i) hooks_[i]->Render();
+  ForEachRunnable(lateUpdaters_, Component::kLateUpdateBit, "LateUpdate", [](Component* c) { c->LateUpdate(); });
+  ForEachHook("Render", [](FrameHook* h) { h->Render(); });
   ResumeCoroutines(true);
   FlushStarts();
   DestroyPending();
-  phase_ = 0;
+  CheckInvariants();
+  phase_ = FramePhase::Idle;
+}
+
+void Engine::EnterPhase(FramePhase next) {
+  assert(next > phase_ && "frame phases run in their contract order");
+  phase_ = next;
+}
+
+// Debug builds only: what the frame loop relies on from one frame to the next.
+void Engine::CheckInvariants() const {
+#ifndef NDEBUG
+  assert(walking_ == 0 && hookWalks_ == 0 && "every walk of a frame has ended with it");
+  assert(destroying_ == 0 && building_ == 0);
+  auto byOrder = [](const Component* a, const Component* b) { return a->ExecutionOrder() < b->ExecutionOrder(); };
+  auto gone = [](const Component* c) { return c->gameObject()->released_ || (c->destroyPending_ && !c->awoken_); };
+  for (const auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) {
+    assert(std::is_sorted(list->begin(), list->end(), byOrder) && "lists run in execution order");
+    assert(std::none_of(list->begin(), list->end(), gone) && "no destroyed component is left on a list");
+  }
+  assert(std::none_of(coroutines_.begin(), coroutines_.end(), [](const CoroutineSlot& s) { return s.running; }));
+#endif
 }
 
 void Engine::BeginFrame(double unscaledSeconds) {
@@ -103,41 +133,75 @@ void Engine::RunFixedSteps() {
     time_.fixedAccumulator -= time_.fixedDeltaTime;
     FlushStarts();
     time_.inFixedStep = true;
-    ForEachRunnable(fixedUpdaters_, Component::kFixedUpdateBit, [](Component* c) { c->FixedUpdate(); });
-    for (size_t i = 0; i < hooks_.size(); ++i) hooks_[i]->FixedStep(time_.fixedDeltaTime);
+    ForEachRunnable(fixedUpdaters_, Component::kFixedUpdateBit, "FixedUpdate",
+                    [](Component* c) { c->FixedUpdate(); });
+    const double step = time_.fixedDeltaTime;
+    ForEachHook("FixedStep", [step](FrameHook* h) { h->FixedStep(step); });
     time_.inFixedStep = false;
   }
   if (time_.fixedAccumulator < 0) time_.fixedAccumulator = 0;
 }
 
+// Walked by index: a callback may add components (they join after the walk)
+// or disable and destroy them (they are skipped, and dropped after it).
 template <typename Fn>
-void Engine::ForEachRunnable(std::vector<Component*>& list, uint8_t callbackBit, Fn&& fn) {
-  ++walking_;
+void Engine::ForEachRunnable(std::vector<Component*>& list, uint8_t callbackBit, const char* callback, Fn&& fn) {
   bool dropped = false;
-  for (size_t i = 0; i < list.size(); ++i) {
-    Component* c = list[i];
-    if (!(c->listedIn_ & callbackBit)) {
-      dropped = true;
-      continue;
+  {
+    ScopedCount walk(walking_);
+    for (size_t i = 0; i < list.size(); ++i) {
+      Component* c = list[i];
+      if (!(c->listedIn_ & callbackBit)) {
+        dropped = true;
+        continue;
+      }
+      if ((c->unusedCallbacks_ & callbackBit) || !c->isActiveAndEnabled()) {
+        c->listedIn_ &= static_cast<uint8_t>(~callbackBit);
+        dropped = true;
+        continue;
+      }
+      Guarded(c, callback, [&fn, c] { fn(c); });
     }
-    if ((c->unusedCallbacks_ & callbackBit) || !c->isActiveAndEnabled()) {
-      c->listedIn_ &= static_cast<uint8_t>(~callbackBit);
-      dropped = true;
-      continue;
-    }
-    fn(c);
   }
-  --walking_;
   if (dropped && walking_ == 0)
     std::erase_if(list, [callbackBit](const Component* c) { return !(c->listedIn_ & callbackBit); });
   MergeRegistrations();
 }
 
-void Engine::AddHook(FrameHook* hook) {
-  if (std::find(hooks_.begin(), hooks_.end(), hook) == hooks_.end()) hooks_.push_back(hook);
+// A hook removed meanwhile leaves a hole, so that the walk skips no other;
+// one added meanwhile runs in this same walk.
+template <typename Fn>
+void Engine::ForEachHook(const char* callback, Fn&& fn) {
+  {
+    ScopedCount walk(hookWalks_);
+    for (size_t i = 0; i < hooks_.size(); ++i) {
+      FrameHook* hook = hooks_[i];
+      if (!hook) continue;
+      try {
+        fn(hook);
+      } catch (...) {
+        LogException(HookName(hook, callback), std::current_exception());
+      }
+    }
+  }
+  if (hookWalks_ == 0 && hooksRemoved_) {
+    std::erase(hooks_, nullptr);
+    hooksRemoved_ = false;
+  }
 }
 
-void Engine::RemoveHook(FrameHook* hook) { std::erase(hooks_, hook); }
+void Engine::AddHook(FrameHook* hook) {
+  if (hook && std::find(hooks_.begin(), hooks_.end(), hook) == hooks_.end()) hooks_.push_back(hook);
+}
+
+void Engine::RemoveHook(FrameHook* hook) {
+  if (hookWalks_ == 0) {
+    std::erase(hooks_, hook);
+    return;
+  }
+  std::replace(hooks_.begin(), hooks_.end(), hook, static_cast<FrameHook*>(nullptr));
+  hooksRemoved_ = true;
+}
 
 std::vector<Component*> Engine::LiveComponents() const {
   std::vector<Component*> live;
@@ -150,12 +214,14 @@ std::vector<Component*> Engine::LiveComponents() const {
 void Engine::SendApplicationPause(bool paused) {
   app_.paused = paused;
   MergeRegistrations();
-  ++walking_;
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c->awoken_ && !c->destroyPending_ && c->gameObject()->activeInHierarchy()) c->OnApplicationPause(paused);
+  {
+    ScopedCount walk(walking_);
+    for (size_t i = 0; i < components_.size(); ++i) {
+      Component* c = components_[i];
+      if (c->awoken_ && !c->destroyPending_ && c->gameObject()->activeInHierarchy())
+        Guarded(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+    }
   }
-  --walking_;
   MergeRegistrations();
 }
 
@@ -225,12 +291,14 @@ void Engine::AddToRunLists(Component* component) {
   }
 }
 
+// Each callback is guarded on its own: a throwing Awake still gets its
+// OnEnable, as the next component gets its Awake.
 void Engine::SetComponentActive(Component* c, bool active) {
   GameObject* object = c->gameObject();
   if (!active) {
     if (c->onEnableSent_) {
       c->onEnableSent_ = false;
-      c->OnDisable();
+      Guarded(c, "OnDisable", [c] { c->OnDisable(); });
     }
     StopCoroutines(c);
     return;
@@ -239,13 +307,14 @@ void Engine::SetComponentActive(Component* c, bool active) {
   const bool first = !c->awoken_;
   if (first) {
     c->awoken_ = true;
-    c->Awake();
+    Guarded(c, "Awake", [c] { c->Awake(); });
   }
   if (c->enabled_ && !c->onEnableSent_ && object->activeInHierarchy_ && !c->destroyPending_) {
     c->onEnableSent_ = true;
-    c->OnEnable();
+    Guarded(c, "OnEnable", [c] { c->OnEnable(); });
   }
-  if (first && object->activeInHierarchy_ && !c->destroyPending_) c->OnApplicationPause(false);
+  if (first && object->activeInHierarchy_ && !c->destroyPending_)
+    Guarded(c, "OnApplicationPause", [c] { c->OnApplicationPause(false); });
   if (c->enabled_) QueueStart(c);
 }
 
@@ -253,14 +322,25 @@ void Engine::RefreshHierarchy(GameObject* object) {
   const bool parentActive = !object->parent_ || object->parent_->activeInHierarchy_;
   const bool want = object->activeSelf_ && !object->dormant_ && !object->destroyPending_ && parentActive;
   if (want == object->activeInHierarchy_) return;
-  object->activeInHierarchy_ = want;
+  {
+    ScopedCount walk(walking_);  // nothing is freed while the tree is walked
+    object->activeInHierarchy_ = want;
+    RefreshParts(object, want);
+  }
+  MergeRegistrations();
+}
+
+void Engine::RefreshParts(GameObject* object, bool want) {
   for (size_t i = 0; i < object->components_.size(); ++i) {
     if (object->activeInHierarchy_ != want) return;  // a callback flipped it back and did the rest
     SetComponentActive(object->components_[i].component.get(), want);
   }
   for (size_t i = 0; i < object->children_.size(); ++i) {
     if (object->activeInHierarchy_ != want) return;
-    RefreshHierarchy(object->children_[i]);
+    GameObject* child = object->children_[i];
+    RefreshHierarchy(child);
+    // A callback took children away: start over; those done return at once.
+    if (i >= object->children_.size() || object->children_[i] != child) i = static_cast<size_t>(-1);
   }
 }
 
@@ -295,39 +375,54 @@ void Engine::QueueStart(Component* component) {
   startQueue_.push_back(component);
 }
 
+// Walked by index: a Start may queue more (they start in this same flush).
+// A Start that throws still leaves the component started and updated.
 void Engine::FlushStarts() {
-  for (size_t i = 0; i < startQueue_.size(); ++i) {
-    Component* c = startQueue_[i];
-    c->startQueued_ = false;
-    if (c->started_ || !c->isActiveAndEnabled()) continue;
-    c->started_ = true;
-    c->Start();
-    if (!c->destroyPending_) AddToRunLists(c);
+  {
+    ScopedCount walk(walking_);
+    for (size_t i = 0; i < startQueue_.size(); ++i) {
+      Component* c = startQueue_[i];
+      c->startQueued_ = false;
+      if (c->started_ || !c->isActiveAndEnabled()) continue;
+      c->started_ = true;
+      Guarded(c, "Start", [c] { c->Start(); });
+      if (!c->destroyPending_) AddToRunLists(c);
+    }
+    startQueue_.clear();
   }
-  startQueue_.clear();
+  MergeRegistrations();
 }
 
 GameObject* Engine::Instantiate(const GameObject* original, GameObject* parent, const Pose* pose) {
-  BeginBuild();
-  std::unordered_map<const Identity*, Identity*> copies;
-  detail::CloneContext context;
-  detail::CloneContext* outer = std::exchange(detail::ActiveCloneContext(), &context);
-  GameObject* copy = CloneTree(original, parent, copies);
-  detail::ActiveCloneContext() = outer;
-  // References into the copied tree now point at the copies.
-  for (detail::RefBase* ref : context.copiedRefs)
-    if (auto it = copies.find(ref->RawTarget()); it != copies.end()) ref->Repoint(it->second);
-  if (pose) {
-    copy->transform()->SetPosition(pose->position);
-    copy->transform()->SetRotation(pose->rotation);
+  GameObject* copy = nullptr;
+  {
+    // Scoped, so that a copy constructor that throws leaves neither a build
+    // nor a clone context open behind it.
+    ScopedCount build(building_);
+    Copies copies;
+    detail::CloneContext context;
+    try {
+      copy = CloneTree(original, parent, copies);
+    } catch (...) {
+      // The half-made copy goes unseen: it never woke.
+      if (auto it = copies.find(original); it != copies.end() && it->second)
+        DestroyObject(static_cast<GameObject*>(it->second.get()));
+      throw;
+    }
+    // References into the copied tree now point at the copies (none, if a
+    // copy went meanwhile).
+    for (detail::RefBase* ref : context.copiedRefs())
+      if (auto it = copies.find(ref->RawTarget()); it != copies.end()) ref->Repoint(it->second.get());
+    if (pose) {
+      copy->transform()->SetPosition(pose->position);
+      copy->transform()->SetRotation(pose->rotation);
+    }
   }
-  EndBuild();
   if (!IsBuilding()) Wake(copy);
   return copy;
 }
 
-GameObject* Engine::CloneTree(const GameObject* original, GameObject* parent,
-                              std::unordered_map<const Identity*, Identity*>& copies) {
+GameObject* Engine::CloneTree(const GameObject* original, GameObject* parent, Copies& copies) {
   GameObject* copy = NewObject(parent ? original->name_ : original->name_ + "(Clone)", parent);
   if (parent) copy->name_ = original->name_;
   copy->tag_ = original->tag_;
@@ -356,6 +451,9 @@ GameObject* Engine::CloneTree(const GameObject* original, GameObject* parent,
 
 void Engine::DestroyObject(GameObject* object) {
   if (object->destroyPending_) return;
+  // Queued first: OnDestroy follows the order of the Destroy calls, also of
+  // those made from the OnDisable below.
+  destroyQueue_.push_back(object);
   std::vector<GameObject*> stack{object};
   while (!stack.empty()) {
     GameObject* node = stack.back();
@@ -371,7 +469,6 @@ void Engine::DestroyObject(GameObject* object) {
     for (auto& slot : all[i]->components_) StopCoroutines(slot.component.get());
     for (auto* child : all[i]->children_) all.push_back(child);
   }
-  destroyQueue_.push_back(object);
 }
 
 void Engine::DestroyObjectLater(GameObject* object, double seconds) {
@@ -400,6 +497,10 @@ void Engine::DestroyImmediately(GameObject* object) {
 }
 
 void Engine::DestroyPending() {
+  // Under a walk (a callback asked) the frame's own pass at its end does it;
+  // an OnDestroy that asks again adds to the pass under way.
+  if (walking_ > 0 || destroying_ > 0) return;
+  ScopedCount destroying(destroying_);
   MergeRegistrations();
   while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
     std::vector<GameObject*> objects;
@@ -412,7 +513,7 @@ void Engine::DestroyPending() {
       objects[i]->released_ = true;
       for (size_t k = 0; k < objects[i]->components_.size(); ++k) {
         Component* c = objects[i]->components_[k].component.get();
-        if (c->awoken_) c->OnDestroy();
+        if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
         c->awoken_ = false;
       }
       for (auto* child : objects[i]->children_) objects.push_back(child);
@@ -420,7 +521,7 @@ void Engine::DestroyPending() {
     for (Component* c : loose)
       if (c->awoken_) {
         c->awoken_ = false;
-        c->OnDestroy();
+        Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
       }
 
     auto going = [](const Component* c) { return c->destroyPending_ && !c->awoken_; };
@@ -441,6 +542,10 @@ void Engine::DestroyPending() {
 
 // --- Sequences --------------------------------------------------------------
 
+// Sequences, delayed calls and delayed destroys are walked by index and
+// re-read after each call: a call may add to the list (the vector may move)
+// or stop, cancel and destroy; what was added waits for its frame.
+
 Coroutine Engine::StartCoroutine(Component* owner, Routine routine) {
   if (!routine) return {};
   if (!owner || owner->destroyPending_ || !owner->gameObject()->activeInHierarchy()) {
@@ -449,24 +554,24 @@ Coroutine Engine::StartCoroutine(Component* owner, Routine routine) {
     return {};
   }
   const uint64_t id = nextCoroutineId_++;
-  coroutines_.push_back(CoroutineSlot{id, owner, routine.Release()});
+  coroutines_.push_back(CoroutineSlot{id, Ref<Component>(owner), routine.Release()});
   ResumeSlot(coroutines_.size() - 1);
   return Coroutine{id};
 }
 
 void Engine::StopCoroutine(uint64_t id) {
-  for (auto& slot : coroutines_)
-    if (slot.id == id && !slot.stopped) {
-      slot.stopped = true;
-      if (!slot.running) FinishSlot(slot);
+  for (size_t i = 0; i < coroutines_.size(); ++i)
+    if (coroutines_[i].id == id && !coroutines_[i].stopped) {
+      coroutines_[i].stopped = true;
+      if (!coroutines_[i].running) FinishSlot(i);
     }
 }
 
 void Engine::StopCoroutines(Component* owner) {
-  for (auto& slot : coroutines_)
-    if (slot.owner == owner && !slot.stopped) {
-      slot.stopped = true;
-      if (!slot.running) FinishSlot(slot);
+  for (size_t i = 0; i < coroutines_.size(); ++i)
+    if (coroutines_[i].owner.get() == owner && !coroutines_[i].stopped) {
+      coroutines_[i].stopped = true;
+      if (!coroutines_[i].running) FinishSlot(i);
     }
 }
 
@@ -479,7 +584,7 @@ Routine::Handle Innermost(Routine::Handle handle) {
 
 bool Engine::WaitIsOver(const WaitState& wait, bool endOfFrame) const {
   if (wait.kind == WaitKind::EndOfFrame)
-    return endOfFrame && (wait.askedFrame < time_.frameCount || wait.askedPhase < kPhaseEndOfFrame);
+    return endOfFrame && (wait.askedFrame < time_.frameCount || wait.askedPhase < FramePhase::EndOfFrame);
   if (endOfFrame || wait.askedFrame >= time_.frameCount) return false;
   switch (wait.kind) {
     case WaitKind::Seconds: return time_.time + kTimeEpsilon >= wait.target;
@@ -490,39 +595,46 @@ bool Engine::WaitIsOver(const WaitState& wait, bool endOfFrame) const {
 }
 
 void Engine::ResumeCoroutines(bool endOfFrame) {
-  for (size_t i = 0; i < coroutines_.size(); ++i) {
-    const CoroutineSlot& slot = coroutines_[i];
-    if (slot.stopped || slot.running || !slot.handle) continue;
-    if (!WaitIsOver(Innermost(slot.handle).promise().wait, endOfFrame)) continue;
-    ResumeSlot(i);
+  {
+    ScopedCount walk(walking_);
+    for (size_t i = 0; i < coroutines_.size(); ++i) {
+      const CoroutineSlot& slot = coroutines_[i];
+      if (slot.stopped || slot.running || !slot.handle) continue;
+      const WaitState& wait = Innermost(slot.handle).promise().wait;  // in the frame, not the vector
+      bool over = false;
+      try {
+        over = WaitIsOver(wait, endOfFrame);  // an Until condition is game code
+      } catch (...) {
+        LogCallbackException(coroutines_[i].owner.get(), "<sequence's Until>", std::current_exception());
+        StopCoroutine(coroutines_[i].id);
+        continue;
+      }
+      if (over) ResumeSlot(i);
+    }
   }
-  std::erase_if(coroutines_, [](const CoroutineSlot& s) { return s.stopped && !s.running; });
+  // Only the outermost walk compacts: an inner one would move slots under it.
+  if (walking_ == 0) std::erase_if(coroutines_, [](const CoroutineSlot& s) { return s.stopped && !s.running; });
+  MergeRegistrations();
 }
 
 void Engine::ResumeSlot(size_t index) {
   coroutines_[index].running = true;
-  Innermost(coroutines_[index].handle).resume();
+  Innermost(coroutines_[index].handle).resume();  // a sequence keeps what it throws: see FinishSlot
   CoroutineSlot& slot = coroutines_[index];  // the vector may have grown meanwhile
   slot.running = false;
   if (slot.stopped || slot.handle.done()) {
     slot.stopped = true;
-    FinishSlot(slot);
+    FinishSlot(index);
   }
 }
 
-void Engine::FinishSlot(CoroutineSlot& slot) {
-  if (!slot.handle) return;
-  if (auto error = slot.handle.promise().error) {
-    try {
-      std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-      Debug::LogError(std::string("A sequence ended with an error: ") + e.what());
-    } catch (...) {
-      Debug::LogError("A sequence ended with an unknown error");
-    }
-  }
-  slot.handle.destroy();
-  slot.handle = {};
+void Engine::FinishSlot(size_t index) {
+  // Taken out first: destroying the frame runs its locals' destructors.
+  Routine::Handle handle = std::exchange(coroutines_[index].handle, {});
+  if (!handle) return;
+  if (auto error = handle.promise().error)
+    LogCallbackException(coroutines_[index].owner.get(), "<sequence>", error);
+  handle.destroy();
 }
 
 // --- Delayed calls ----------------------------------------------------------
@@ -548,39 +660,52 @@ bool Engine::IsInvoking(const Component* owner, std::string_view name) const {
 }
 
 void Engine::RunInvokes() {
-  for (size_t i = 0; i < invokes_.size(); ++i) {
-    InvokeSlot& slot = invokes_[i];
-    if (slot.cancelled) continue;
-    Component* owner = slot.owner.get();
-    if (!owner || owner->destroyPending_) {
-      slot.cancelled = true;
-      continue;
-    }
-    if (slot.askedFrame >= time_.frameCount || time_.time + kTimeEpsilon < slot.due) continue;
-    // Moved out first: the call may add invokes and move the vector.
-    std::function<void()> fn = std::move(slot.fn);
-    const bool repeating = slot.repeat > 0;
-    const std::string_view name = slot.name;
-    if (!repeating) slot.cancelled = true;
-    if (fn)
-      fn();
-    else
-      CallOperation(owner, name, {});
-    if (repeating && !invokes_[i].cancelled) {
-      invokes_[i].fn = std::move(fn);
-      invokes_[i].due += invokes_[i].repeat;
+  {
+    ScopedCount walk(walking_);
+    for (size_t i = 0; i < invokes_.size(); ++i) {
+      InvokeSlot& slot = invokes_[i];
+      if (slot.cancelled) continue;
+      Component* owner = slot.owner.get();
+      if (!owner || owner->destroyPending_) {
+        slot.cancelled = true;
+        continue;
+      }
+      if (slot.askedFrame >= time_.frameCount || time_.time + kTimeEpsilon < slot.due) continue;
+      // Moved out first: the call may add invokes and move the vector.
+      std::function<void()> fn = std::move(slot.fn);
+      const bool repeating = slot.repeat > 0;
+      const std::string_view name = slot.name;
+      if (!repeating) slot.cancelled = true;
+      // A repeating call that threw keeps its rhythm, as it would on a phone.
+      Guarded(owner, name, [&] {
+        if (fn)
+          fn();
+        else
+          CallOperation(owner, name, {});
+      });
+      if (repeating && i < invokes_.size() && !invokes_[i].cancelled) {
+        invokes_[i].fn = std::move(fn);
+        invokes_[i].due += invokes_[i].repeat;
+      }
     }
   }
-  std::erase_if(invokes_, [](const InvokeSlot& s) { return s.cancelled; });
+  if (walking_ == 0) std::erase_if(invokes_, [](const InvokeSlot& s) { return s.cancelled; });
+  MergeRegistrations();
 }
 
 void Engine::RunDelayedDestroys() {
-  for (auto& pending : delayedDestroys_) {
-    GameObject* object = pending.object.get();
-    if (!object || pending.askedFrame >= time_.frameCount || time_.time + kTimeEpsilon < pending.due) continue;
-    DestroyObject(object);
+  {
+    ScopedCount walk(walking_);
+    for (size_t i = 0; i < delayedDestroys_.size(); ++i) {
+      const DelayedDestroy& pending = delayedDestroys_[i];
+      GameObject* object = pending.object.get();
+      if (!object || pending.askedFrame >= time_.frameCount || time_.time + kTimeEpsilon < pending.due) continue;
+      DestroyObject(object);  // its OnDisable may ask for more: `pending` is not used after this
+    }
   }
-  std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object || d.object->IsDestroyed(); });
+  if (walking_ == 0)
+    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object || d.object->IsDestroyed(); });
+  MergeRegistrations();
 }
 
 }  // namespace engine

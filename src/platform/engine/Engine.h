@@ -14,6 +14,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Coroutine.h"
+#include "platform/engine/FramePhase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneManager.h"
@@ -22,7 +23,8 @@
 namespace engine {
 
 // A service driven by the frame loop (physics, the ad SDK's main-thread
-// executor, rendering). Hooks run in the order they were added.
+// executor, rendering). Hooks run in the order they were added; a hook may
+// add or remove hooks (itself included) while they run.
 class FrameHook {
  public:
   virtual ~FrameHook() = default;
@@ -77,11 +79,14 @@ class Engine {
   void DestroyObject(GameObject* object);
   void DestroyObjectLater(GameObject* object, double seconds);
   void DestroyComponent(Component* component);
+  // Destroys now; asked from a callback, at the end of the frame instead.
   void DestroyImmediately(GameObject* object);
   // The end of an app run: every object goes, with OnDisable and OnDestroy;
   // sequences and delayed calls are dropped first.
   void DestroyAllObjects();
   // Runs the deferred destruction now (scene unloads at the frame start).
+  // Asked while the engine walks a list (from a callback), it waits for the
+  // end of the frame: nothing is freed under a walk.
   void FlushDestruction() { DestroyPending(); }
   // Copies the tree dormant, places it, then wakes it (unless a scene is being
   // built, whose wake comes when the builder returns).
@@ -96,7 +101,7 @@ class Engine {
   void CancelInvokes(Component* owner, std::string_view name, bool all);
   bool IsInvoking(const Component* owner, std::string_view name) const;
 
-  int phase() const { return phase_; }
+  FramePhase phase() const { return phase_; }
   bool IsBuilding() const { return building_ > 0; }
   void BeginBuild() { ++building_; }
   void EndBuild() { --building_; }
@@ -104,7 +109,7 @@ class Engine {
  private:
   struct CoroutineSlot {
     uint64_t id;
-    Component* owner;
+    Ref<Component> owner;
     Routine::Handle handle;
     bool stopped = false;
     bool running = false;
@@ -124,23 +129,41 @@ class Engine {
     uint64_t askedFrame;
   };
 
+  // Holds a count up for as long as it lives, exceptions included: a walk of
+  // an engine list (walking_, hookWalks_), a build, a destruction pass.
+  class ScopedCount {
+   public:
+    explicit ScopedCount(int& count) : count_(count) { ++count_; }
+    ~ScopedCount() { --count_; }
+    ScopedCount(const ScopedCount&) = delete;
+    ScopedCount& operator=(const ScopedCount&) = delete;
+
+   private:
+    int& count_;
+  };
+  using Copies = std::unordered_map<const Identity*, Ref<Identity>>;
+
   void BeginFrame(double unscaledSeconds);
+  void EnterPhase(FramePhase next);
+  void CheckInvariants() const;
   void FlushStarts();
   void RunFixedSteps();
   template <typename Fn>
-  void ForEachRunnable(std::vector<Component*>& list, uint8_t callbackBit, Fn&& fn);
+  void ForEachRunnable(std::vector<Component*>& list, uint8_t callbackBit, const char* callback, Fn&& fn);
+  template <typename Fn>
+  void ForEachHook(const char* callback, Fn&& fn);
   static void InsertSorted(std::vector<Component*>& list, Component* component);
   void AddToRunLists(Component* component);
   void ResumeCoroutines(bool endOfFrame);
   bool WaitIsOver(const WaitState& wait, bool endOfFrame) const;
   void ResumeSlot(size_t index);
-  void FinishSlot(CoroutineSlot& slot);
+  void FinishSlot(size_t index);
   void RunInvokes();
   void RunDelayedDestroys();
   void DestroyPending();
   void SetComponentActive(Component* component, bool active);
-  GameObject* CloneTree(const GameObject* original, GameObject* parent,
-                        std::unordered_map<const Identity*, Identity*>& copies);
+  void RefreshParts(GameObject* object, bool want);
+  GameObject* CloneTree(const GameObject* original, GameObject* parent, Copies& copies);
   void MergeRegistrations();
   void ReleaseObject(GameObject* object);
 
@@ -149,7 +172,9 @@ class Engine {
   ApplicationState app_;
   InputState input_;
   SceneManager scenes_;
-  std::vector<FrameHook*> hooks_;
+  std::vector<FrameHook*> hooks_;  // nullptr: removed during a hook walk
+  int hookWalks_ = 0;
+  bool hooksRemoved_ = false;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // sorted by (ExecutionOrder, serial)
@@ -157,6 +182,8 @@ class Engine {
   std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<Component*> runAdds_;  // started or re-enabled while a list was walked
   std::vector<Component*> registrations_;  // added while components_ was being walked
+  // Walks under way. Meanwhile additions wait in registrations_ and
+  // runAdds_, and nothing is freed.
   int walking_ = 0;
   std::vector<Component*> startQueue_;
   std::vector<GameObject*> destroyQueue_;
@@ -174,7 +201,8 @@ class Engine {
   uint64_t nextSerial_ = 1;
   uint64_t nextCoroutineId_ = 1;
   int building_ = 0;
-  int phase_ = 0;
+  FramePhase phase_ = FramePhase::Idle;
+  int destroying_ = 0;  // a destruction pass is under way
   bool componentsDirty_ = false;
   Engine* previous_ = nullptr;
 };

@@ -63,7 +63,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   parent_ = newParent;
   if (newParent) {
     newParent->children_.push_back(this);
-    scene_ = newParent->scene_;
+    MoveToScene(newParent->scene_);
   }
   transform_->Touch();
   if (worldPositionStays) {
@@ -71,6 +71,17 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     transform_->SetRotation(worldRotation);
   }
   engine_.RefreshHierarchy(this);
+}
+
+// The whole subtree: a scene's objects are the trees under its roots.
+void GameObject::MoveToScene(int scene) {
+  std::vector<GameObject*> stack{this};
+  while (!stack.empty()) {
+    GameObject* node = stack.back();
+    stack.pop_back();
+    node->scene_ = scene;
+    for (auto* child : node->children_) stack.push_back(child);
+  }
 }
 
 int GameObject::siblingIndex() const {
@@ -124,15 +135,7 @@ void Destroy(Component* component) {
 }
 
 void DontDestroyOnLoad(GameObject* object) {
-  if (!object) return;
-  GameObject* top = object->root();
-  std::vector<GameObject*> stack{top};
-  while (!stack.empty()) {
-    GameObject* node = stack.back();
-    stack.pop_back();
-    node->scene_ = SceneManager::kDontDestroyOnLoad;
-    for (auto* child : node->children()) stack.push_back(child);
-  }
+  if (object) object->root()->MoveToScene(SceneManager::kDontDestroyOnLoad);
 }
 
 GameObject* FindWithTag(std::string_view tag) {

@@ -47,7 +47,7 @@ class GameObject : public Identity {
   // A direct child by name; "a/b" walks down.
   GameObject* FindChild(std::string_view path) const;
   // Moves under newParent (nullptr: becomes a root of its scene) at the end
-  // of its child list.
+  // of its child list; the whole subtree joins newParent's scene.
   void SetParent(GameObject* newParent, bool worldPositionStays = true);
   int siblingIndex() const;
   int sceneHandle() const { return scene_; }
@@ -57,6 +57,7 @@ class GameObject : public Identity {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    raw->unusedCallbacks_ = Component::CallbacksLeftOut<T>();
     Attach(std::move(component), &CloneAs<T>);
     return raw;
   }
@@ -101,6 +102,7 @@ class GameObject : public Identity {
 
   GameObject(Engine& engine, std::string name, int scene);
   void Attach(std::unique_ptr<Component> component, CloneFn clone);
+  void MoveToScene(int scene);
 
   Engine& engine_;
   std::string name_;

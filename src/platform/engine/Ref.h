@@ -20,11 +20,30 @@ class RefBase;
 
 // While an object tree is being copied, every Ref copied into the new tree
 // registers here, so that references inside the tree can be re-pointed at the
-// copies afterwards (as a prefab instance points at its own parts).
-struct CloneContext {
-  std::vector<RefBase*> copiedRefs;
+// copies afterwards (as a prefab instance points at its own parts). A Ref that
+// moves or goes before that keeps the list true, so it never names a dead
+// Ref. Active from construction to destruction (scoped: an exception out of a
+// copy leaves no stale context behind).
+class CloneContext {
+ public:
+  CloneContext();
+  ~CloneContext();
+  CloneContext(const CloneContext&) = delete;
+  CloneContext& operator=(const CloneContext&) = delete;
+
+  const std::vector<RefBase*>& copiedRefs() const { return copiedRefs_; }
+  void Note(RefBase* ref) { copiedRefs_.push_back(ref); }
+  // These look at every active context: a copy may instantiate in turn.
+  static void Moved(const RefBase* from, RefBase* to);
+  static void Forget(const RefBase* ref);
+
+ private:
+  CloneContext* outer_;
+  std::vector<RefBase*> copiedRefs_;
 };
-CloneContext*& ActiveCloneContext();
+
+// Constant-initialised, so reading it costs a Ref nothing but a load.
+inline constinit thread_local CloneContext* activeCloneContext = nullptr;
 }  // namespace detail
 
 // Base of everything a Ref can point to.
@@ -53,17 +72,30 @@ class RefBase {
   RefBase(const RefBase& other) : anchor_(other.anchor_) { NoteCopy(); }
   RefBase& operator=(const RefBase& other) {
     anchor_ = other.anchor_;
+    NoteCopy();
     return *this;
   }
-  RefBase(RefBase&&) noexcept = default;
-  RefBase& operator=(RefBase&&) noexcept = default;
+  RefBase(RefBase&& other) noexcept : anchor_(std::move(other.anchor_)) { NoteMove(other); }
+  RefBase& operator=(RefBase&& other) noexcept {
+    anchor_ = std::move(other.anchor_);
+    NoteMove(other);
+    return *this;
+  }
+  ~RefBase() {
+    if (activeCloneContext) CloneContext::Forget(this);
+  }
 
   Identity* RawTarget() const { return anchor_ ? anchor_->target : nullptr; }
   void Repoint(const Identity* target) { anchor_ = target ? target->anchor() : nullptr; }
 
- private:
+ protected:
   void NoteCopy() {
-    if (auto* ctx = ActiveCloneContext(); ctx && anchor_) ctx->copiedRefs.push_back(this);
+    if (activeCloneContext && anchor_) activeCloneContext->Note(this);
+  }
+
+ private:
+  void NoteMove(const RefBase& from) {
+    if (activeCloneContext) CloneContext::Moved(&from, this);
   }
   std::shared_ptr<Anchor> anchor_;
 };
@@ -77,7 +109,9 @@ class Ref : public detail::RefBase {
   Ref(T* target) : RefBase(target) {}
   template <typename U>
     requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : RefBase(static_cast<T*>(other.get())) {}
+  Ref(const Ref<U>& other) : RefBase(static_cast<T*>(other.get())) {
+    NoteCopy();
+  }
 
   // The target, or nullptr once it is destroyed.
   T* get() const { return static_cast<T*>(RawTarget()); }

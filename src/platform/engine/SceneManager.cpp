@@ -140,6 +140,8 @@ void SceneManager::Activate(const std::string& name, LoadSceneMode mode) {
     builders_.at(name)();
   } catch (const std::exception& e) {
     Debug::LogError("Scene '" + name + "' failed to build: " + e.what());
+  } catch (...) {
+    Debug::LogError("Scene '" + name + "' failed to build: an exception that is no std::exception");
   }
   engine_.EndBuild();
   buildingHandle_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/physics/ContactDispatch.h"
 
+#include "platform/engine/CallbackGuard.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -31,19 +32,20 @@ Collision CollisionWith(Collider& other, const SolidContact& contact) {
                    contact.point, contact.normal};
 }
 
+// Each message guarded on its own: one that throws is logged, the rest go.
 void SendSolid(ContactPhase phase, Component& c, const Collision& collision) {
   switch (phase) {
-    case ContactPhase::Enter: c.OnCollisionEnter(collision); break;
-    case ContactPhase::Stay: c.OnCollisionStay(collision); break;
-    case ContactPhase::Exit: c.OnCollisionExit(collision); break;
+    case ContactPhase::Enter: Guarded(&c, "OnCollisionEnter", [&] { c.OnCollisionEnter(collision); }); break;
+    case ContactPhase::Stay: Guarded(&c, "OnCollisionStay", [&] { c.OnCollisionStay(collision); }); break;
+    case ContactPhase::Exit: Guarded(&c, "OnCollisionExit", [&] { c.OnCollisionExit(collision); }); break;
   }
 }
 
 void SendTrigger(ContactPhase phase, Component& c, Collider& about) {
   switch (phase) {
-    case ContactPhase::Enter: c.OnTriggerEnter(about); break;
-    case ContactPhase::Stay: c.OnTriggerStay(about); break;
-    case ContactPhase::Exit: c.OnTriggerExit(about); break;
+    case ContactPhase::Enter: Guarded(&c, "OnTriggerEnter", [&] { c.OnTriggerEnter(about); }); break;
+    case ContactPhase::Stay: Guarded(&c, "OnTriggerStay", [&] { c.OnTriggerStay(about); }); break;
+    case ContactPhase::Exit: Guarded(&c, "OnTriggerExit", [&] { c.OnTriggerExit(about); }); break;
   }
 }
 }  // namespace

@@ -15,8 +15,8 @@ namespace engine {
 
 namespace {
 
-UiNavigator*& Newest() {
-  static UiNavigator* newest = nullptr;
+Ref<UiNavigator>& Newest() {
+  static Ref<UiNavigator> newest;
   return newest;
 }
 
@@ -52,8 +52,18 @@ float Score(Vector2 offset, Vector2 direction) {
 
 UiNavigator::UiNavigator() : previous_(Newest()) { Newest() = this; }
 
+// Navigators need not go in the order they came: this one leaves the chain
+// wherever it stands in it, so every link stays a live navigator.
 UiNavigator::~UiNavigator() {
-  if (Newest() == this) Newest() = previous_;
+  if (Newest() == this) {
+    Newest() = previous_;
+    return;
+  }
+  for (UiNavigator* newer = Newest().get(); newer; newer = newer->previous_.get())
+    if (newer->previous_ == this) {
+      newer->previous_ = previous_;
+      return;
+    }
 }
 
 const Button* UiNavigator::FocusedButton() { return Newest() ? Newest()->focused() : nullptr; }

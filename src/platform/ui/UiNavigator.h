@@ -13,10 +13,12 @@
 
 namespace engine {
 
-class UiNavigator {
+// A navigator is an Identity so that the chain of live navigators (newest
+// first) is held by checked references.
+class UiNavigator : public Identity {
  public:
   UiNavigator();
-  ~UiNavigator();
+  ~UiNavigator() override;
   UiNavigator(const UiNavigator&) = delete;
   UiNavigator& operator=(const UiNavigator&) = delete;
 
@@ -44,7 +46,7 @@ class UiNavigator {
 
   Ref<Button> focus_;
   Vector2 stickLast_{0, 0};
-  UiNavigator* previous_ = nullptr;
+  Ref<UiNavigator> previous_;  // the next older live navigator
 };
 
 }  // namespace engine

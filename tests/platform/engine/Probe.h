@@ -2,6 +2,9 @@
 // so tests can assert the order the engine calls things in.
 #pragma once
 
+#include <functional>
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,7 +41,7 @@ class Probe : public engine::Component {
   }
   void Update() override {
     ++updates;
-    if (recordFrames_) Note("Update");
+    if (recordFrames_ || on.count("Update") || throwIn == "Update") Note("Update");
   }
   void LateUpdate() override {
     ++lateUpdates;
@@ -48,9 +51,18 @@ class Probe : public engine::Component {
   int fixedUpdates = 0;
   int updates = 0;
   int lateUpdates = 0;
+  // Run after the callback of that name is noted ("Update", "OnDisable", ...),
+  // to exercise what a callback may do to the engine that called it.
+  std::map<std::string, std::function<void()>> on;
+  // The callback of that name throws once it has been noted and acted on.
+  std::string throwIn;
 
  private:
-  void Note(const char* what) { journal_->Add(label_ + "." + what); }
+  void Note(const char* what) {
+    if (journal_) journal_->Add(label_ + "." + what);
+    if (auto it = on.find(what); it != on.end()) it->second();
+    if (throwIn == what) throw std::runtime_error(label_ + " broke in " + what);
+  }
   std::string label_;
   Journal* journal_;
   bool recordFrames_;

@@ -166,6 +166,23 @@ TEST_F(SceneManagerTest, SceneLoadedEventNamesTheSceneAndMode) {
 
 // A scene may build into an object kept from an earlier scene: what it adds
 // there wakes with the scene like everything else it built.
+// A builder that throws, even what is no std::exception, is logged; what it
+// built before comes up, and the game goes on.
+TEST_F(SceneManagerTest, ABuilderThatThrowsIsLoggedAndTheFrameGoesOn) {
+  auto capture = std::make_shared<CaptureSink>();
+  Logger::Instance().AddSink(capture);
+  engine.scenes().Register("Broken", [this] {
+    GameObject::Create("BuiltFirst")->AddComponent<Probe>("First", &journal);
+    throw 42;
+  });
+  engine.scenes().LoadScene("Broken");
+  EXPECT_NO_THROW(engine.Frame());
+  Logger::Instance().RemoveSink(capture);
+  EXPECT_EQ(capture->CountContaining("Scene 'Broken' failed to build"), 1);
+  EXPECT_EQ(journal.Take(), "Menu.OnDisable Menu.OnDestroy First.Awake First.OnEnable First.Pause(false) First.Start");
+  EXPECT_EQ(engine.scenes().GetActiveScene().name, "Broken");
+}
+
 TEST_F(SceneManagerTest, WhatASceneBuildsUnderAKeptObjectWakesWithIt) {
   GameObject* kept = GameObject::Create("Kept");
   DontDestroyOnLoad(kept);

@@ -2,6 +2,8 @@
 // reaches a side that is being destroyed or is gone.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "PhysicsFixture.h"
 
 namespace physics_test {
@@ -30,6 +32,21 @@ TEST_F(ContactLifecycleTest, DisabledComponentsHearToo) {
   Steps(2);
   EXPECT_EQ(volumeHears->Count("TriggerEnter"), 1);
   EXPECT_EQ(volumeHears->Count("TriggerStay"), 1);
+}
+
+// A handler that throws is logged; the messages after it still arrive.
+TEST_F(ContactLifecycleTest, AThrowingHandlerStopsNoOtherMessage) {
+  struct Breaking : engine::Component {
+    void OnTriggerEnter(engine::Collider&) override { throw std::runtime_error("the gate jammed"); }
+  };
+  auto* breaking = volume->AddComponent<Breaking>();
+  volume->AddComponent<ContactProbe>(&world);  // after the breaking one on the same object
+  Steps(2);
+  EXPECT_EQ(volumeHears->Count("TriggerEnter"), 1);
+  EXPECT_EQ(volume->GetComponents<ContactProbe>().back()->Count("TriggerEnter"), 1);
+  EXPECT_EQ(riderHears->Count("TriggerEnter"), 1);
+  EXPECT_EQ(riderHears->Count("TriggerStay"), 1) << "the next step ran";
+  EXPECT_FALSE(breaking->IsDestroyed());
 }
 
 TEST_F(ContactLifecycleTest, DeactivatingAnObjectEndsItsPairsWithExitToBoth) {

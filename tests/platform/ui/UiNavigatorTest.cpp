@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/engine/GameObject.h"
@@ -122,6 +123,24 @@ TEST_F(UiNavigatorTest, ArrowsAndTheStickMoveTheFocusReturnAndSouthPressIt) {
   // A pointer takes over.
   Input::PostKeyPress(KeyCode::Mouse0);
   engine.Frame();
+  EXPECT_EQ(NameOf(UiNavigator::FocusedButton()), "none");
+}
+
+// Navigators live as long as their pointer routers, which need not go in
+// the order they came: the newest still standing is the one drawn.
+TEST_F(UiNavigatorTest, TheNewestNavigatorStandingIsTheOneShown) {
+  auto first = std::make_unique<UiNavigator>();
+  first->SetFocus(Named("A"));
+  auto middle = std::make_unique<UiNavigator>();
+  middle->SetFocus(Named("B"));
+  auto newest = std::make_unique<UiNavigator>();
+  newest->SetFocus(Named("C"));
+  EXPECT_EQ(NameOf(UiNavigator::FocusedButton()), "C");
+  middle.reset();
+  EXPECT_EQ(NameOf(UiNavigator::FocusedButton()), "C");
+  newest.reset();
+  EXPECT_EQ(NameOf(UiNavigator::FocusedButton()), "A");
+  first.reset();
   EXPECT_EQ(NameOf(UiNavigator::FocusedButton()), "none");
 }
 
