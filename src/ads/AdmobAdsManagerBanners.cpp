@@ -2,7 +2,6 @@
 // rectangle, each at a medium tier first and its low tier after a medium
 // failure. They are requested once, hidden, at start-up; callers only show
 // and hide them afterwards.
-#include <exception>
 #include <memory>
 #include <string>
 
@@ -107,18 +106,14 @@ void AdmobAdsManager::BindSmallBannerFirst() {
 
 void AdmobAdsManager::Show_Left_SmallBanner() {
   Hide_Left_SmallBannerEvent();
-  try {
-    if (!AdsEnabled() || !isAdmobInitialized) return;
-    if (FirstBanner_Medium_Ecpm && SmallBanner_L_Medium_Ecpm) {
-      Logging::Log("GR >> FirstBanner_Medium_Ecpm_Show");
-      ShowBannerView(*SmallBanner_L_Medium_Ecpm, AdPosition::TopLeft);
-    } else if (FirstBanner_Low_Ecpm && SmallBanner_L_Low_ECPM) {
-      SmallBanner_L_Low_ECPM->Hide();
-      Logging::Log("GR >> SmallBanner_First_ECPM_Show");
-      ShowBannerView(*SmallBanner_L_Low_ECPM, AdPosition::TopLeft);
-    }
-  } catch (const std::exception& error) {
-    Logging::Log(std::string("Small Banner Error: ") + error.what());
+  if (!AdsEnabled() || !isAdmobInitialized) return;
+  if (FirstBanner_Medium_Ecpm && SmallBanner_L_Medium_Ecpm) {
+    Logging::Log("GR >> FirstBanner_Medium_Ecpm_Show");
+    ShowBannerView(*SmallBanner_L_Medium_Ecpm, AdPosition::TopLeft);
+  } else if (FirstBanner_Low_Ecpm && SmallBanner_L_Low_ECPM) {
+    SmallBanner_L_Low_ECPM->Hide();
+    Logging::Log("GR >> SmallBanner_First_ECPM_Show");
+    ShowBannerView(*SmallBanner_L_Low_ECPM, AdPosition::TopLeft);
   }
 }
 
@@ -213,17 +208,13 @@ void AdmobAdsManager::BindSmallBannerSecondEcpm() {
 
 void AdmobAdsManager::Show_Right_SmallBanner() {
   Hide_Right_SmallBannerEvent();
-  try {
-    if (!AdsEnabled() || !isAdmobInitialized) return;
-    if (SecondBanner_Medium_Ecpm && SmallBanner_R_Medium_Ecpm) {
-      ShowBannerView(*SmallBanner_R_Medium_Ecpm, AdPosition::TopRight);
-      Logging::Log("GR >> SecondBanner_Medium__Ecpm_Show");
-    } else if (SecondBanner_Low_Ecpm && SmallBanner_R_Low_ECPM) {
-      ShowBannerView(*SmallBanner_R_Low_ECPM, AdPosition::TopRight);
-      Logging::Log("GR >> SecondBanner_Low_Ecpm_Show");
-    }
-  } catch (const std::exception& error) {
-    Logging::Log(std::string("Small Banner Error: ") + error.what());
+  if (!AdsEnabled() || !isAdmobInitialized) return;
+  if (SecondBanner_Medium_Ecpm && SmallBanner_R_Medium_Ecpm) {
+    ShowBannerView(*SmallBanner_R_Medium_Ecpm, AdPosition::TopRight);
+    Logging::Log("GR >> SecondBanner_Medium__Ecpm_Show");
+  } else if (SecondBanner_Low_Ecpm && SmallBanner_R_Low_ECPM) {
+    ShowBannerView(*SmallBanner_R_Low_ECPM, AdPosition::TopRight);
+    Logging::Log("GR >> SecondBanner_Low_Ecpm_Show");
   }
 }
 
@@ -343,17 +334,13 @@ void AdmobAdsManager::BindMediumBannerEvents_L_Ecpm() {
 }
 
 void AdmobAdsManager::ShowMediumBanner(AdPosition pos) {
-  try {
-    if (!AdsEnabled() || !isAdmobInitialized) return;
-    if (MediumBanner_Medium_Ecpm) {
-      Admob_LogHelper::LogSender(AdmobEvents::MediumBanner_Show_MediumEcpm);
-      if (MediumBannerMediumEcpm) ShowBannerView(*MediumBannerMediumEcpm, pos);
-    } else if (MediumBanner_Low_Ecpm) {
-      Admob_LogHelper::LogSender(AdmobEvents::MediumBanner_Show_LowEcpm);
-      if (MediumBannerLowEcpm) ShowBannerView(*MediumBannerLowEcpm, pos);
-    }
-  } catch (const std::exception& error) {
-    Logging::Log(std::string("Medium Banner Error: ") + error.what());
+  if (!AdsEnabled() || !isAdmobInitialized) return;
+  if (MediumBanner_Medium_Ecpm) {
+    Admob_LogHelper::LogSender(AdmobEvents::MediumBanner_Show_MediumEcpm);
+    if (MediumBannerMediumEcpm) ShowBannerView(*MediumBannerMediumEcpm, pos);
+  } else if (MediumBanner_Low_Ecpm) {
+    Admob_LogHelper::LogSender(AdmobEvents::MediumBanner_Show_LowEcpm);
+    if (MediumBannerLowEcpm) ShowBannerView(*MediumBannerLowEcpm, pos);
   }
 }
 

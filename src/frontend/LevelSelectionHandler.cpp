@@ -19,12 +19,6 @@ namespace {
 constexpr const char* kGamePlayScene = "_GamePlay";
 constexpr const char* kLoadScreen = "LoadScreen";
 
-// Mode codes handed to the gameplay scene in GameConstants::currentMode.
-constexpr int kFreeRide = 1;
-constexpr int kDrivingTest = 2;
-constexpr int kCareer = 3;
-constexpr int kMission = 4;
-
 MainMenuScript* Menu() { return MainMenuScript::_instance.get(); }
 
 void MenuClick() {
@@ -45,14 +39,14 @@ void LevelSelectionHandler::FreeModeClicked() {
   SetShown(adsCaller, true);
   Sounds::PlayUISound(buttonclicksound);
   MenuClick();
-  GameConstants::currentMode = kFreeRide;
+  GameConstants::currentMode = GameConstants::kFreeRideMode;
   engine::Debug::Log("FreeModeScene Load");
   StartBehindLoadingBar();
 }
 
 void LevelSelectionHandler::MissionsPlayLevel(int level) {
   MenuClick();
-  GameConstants::currentMode = kMission;
+  GameConstants::currentMode = GameConstants::kMissionMode;
   engine::PlayerPrefs::SetInt(PrefKeys::kSelectedMission, level);
   SetShown(adsCaller, true);
   StartBehindLoadingBar();
@@ -62,14 +56,14 @@ void LevelSelectionHandler::Gameplay(bool /*statue*/) { engine::Scenes::LoadScen
 
 void LevelSelectionHandler::CareerModeClicked() {
   MenuClick();
-  GameConstants::currentMode = kCareer;
+  GameConstants::currentMode = GameConstants::kCareerMode;
   LoadThroughLoadScreen();
   engine::Debug::Log("CareerModeScene Load");
 }
 
 void LevelSelectionHandler::DrivingTestPlayLevel(int level) {
   MenuClick();
-  GameConstants::currentMode = kDrivingTest;
+  GameConstants::currentMode = GameConstants::kDrivingTestMode;
   engine::PlayerPrefs::SetInt(PrefKeys::kSelectedDrivingTest, level);
   LoadThroughLoadScreen();
   engine::Debug::Log("Driving Test Mode Load");

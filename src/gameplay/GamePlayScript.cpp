@@ -35,11 +35,11 @@ void GamePlayScript::ResetStatics() {
 
 GamePlayScript::GameMode GamePlayScript::ModeFromMenu(int menuMode) {
   switch (menuMode) {
-    case 2:
+    case GameConstants::kDrivingTestMode:
       return GameMode::DrivingMode;
-    case 3:
+    case GameConstants::kCareerMode:
       return GameMode::CareerMode;
-    case 4:
+    case GameConstants::kMissionMode:
       return GameMode::MissionMode;
     default:
       return GameMode::FreeMode;
@@ -55,9 +55,12 @@ void GamePlayScript::Awake() {
   _instance = this;
 
   currentMode = ModeFromMenu(GameConstants::currentMode);
-  // Free rides and driving tests have no countdown.
-  if (GameConstants::currentMode == 1 || GameConstants::currentMode == 2) StopTimer(false);
-  if (GameConstants::currentMode == 2) {
+  // Free rides and driving tests have no countdown. The hand-over code
+  // decides it, not the mode: a code the menus never send plays as a free
+  // ride that keeps its countdown.
+  const int handedOver = GameConstants::currentMode;
+  if (handedOver == GameConstants::kFreeRideMode || handedOver == GameConstants::kDrivingTestMode) StopTimer(false);
+  if (currentMode == GameMode::DrivingMode) {
     SetShown(traffic, false);
     SetShown(waypointSystem, false);
     SetShown(map, false);

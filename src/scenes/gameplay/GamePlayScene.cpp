@@ -123,7 +123,7 @@ engine::TrafficManager* BuildWorld(GamePlaySceneRefs& refs, const CityLayout& la
   waypoints = BuildWaypointSystem(layout);
   refs.waypointSystem = waypoints.root;
   engine::TrafficManager* traffic = BuildTraffic(waypoints, layout.roads);
-  traffic->freeRideQuery = [] { return GameConstants::currentMode == 1; };
+  traffic->freeRideQuery = [] { return GameConstants::currentMode == GameConstants::kFreeRideMode; };
   refs.traffic = traffic->gameObject();
   return traffic;
 }
