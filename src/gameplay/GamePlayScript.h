@@ -126,9 +126,9 @@ class GamePlayScript : public engine::Component {
  private:
   engine::Routine LevelCompleteSequence();
   engine::Routine LevelFailedSequence();
-  engine::Routine CoinPopUp(bool done);
-  engine::Routine XpGainPopUp(bool done);
-  engine::Routine XpLossPopUp();
+  // The panel shows again after a moment (its counter re-reads the balance);
+  // with `flash`, its child `label` then shows for a while.
+  engine::Routine PopUp(ObjectRef panel, int label, bool flash);
   TimerScript* Timer() const;
 
   // The licence picture of a driving test (1 beginner, 2 advance, 3 pro), else none.
