@@ -3,14 +3,13 @@
 #include <string>
 
 #include "ads/AdmobAdsManager.h"
-#include "frontend/RewardController.h"
-#include "gameplay/GamePlayScript.h"
 #include "platform/ads/AdPosition.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 
 engine::Ref<ADsShower> ADsShower::instance;
 bool ADsShower::initialize = false;
+engine::UiEvent<> ADsShower::rewardArrived;
 
 void ADsShower::Awake() {
   engine::DontDestroyOnLoad(gameObject());
@@ -21,7 +20,7 @@ void ADsShower::Awake() {
 void ADsShower::Update() {
   if (!AdWatched) return;
   AdWatched = false;
-  RewardController::getRewardNow();
+  rewardArrived.Invoke();
 }
 
 AdmobAdsManager* ADsShower::Manager(std::string_view operation) {
@@ -87,7 +86,7 @@ void ADsShower::AdWatch() {
   engine::Debug::Log("RewardEarned");
 }
 
-void ADsShower::RewardGiven() { RewardController::getRewardNow(); }
+void ADsShower::RewardGiven() { rewardArrived.Invoke(); }
 
 void ADsShower::LevelStartAds() {
   ShowBanner();
@@ -97,11 +96,11 @@ void ADsShower::LevelStartAds() {
 ADsShower* ADsShower::CreatePersistent(AdmobAdsManager* manager) {
   auto* shower = engine::GameObject::Create("ADsShower")->AddComponent<ADsShower>();
   shower->AdsHandler = manager;
-  GamePlayScript::onLevelStartAds = &ADsShower::LevelStartAds;
   return shower;
 }
 
 void ADsShower::ResetStatics() {
   instance = nullptr;
   initialize = false;
+  rewardArrived.RemoveAllListeners();
 }

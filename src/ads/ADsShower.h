@@ -8,6 +8,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/UiEvent.h"
 
 class AdmobAdsManager;
 
@@ -20,6 +21,10 @@ class ADsShower : public engine::Component {
 
   engine::Ref<AdmobAdsManager> AdsHandler;  // the manager to forward to
   bool AdWatched = false;                   // set by the reward callback, consumed next frame
+  // Raised when a watched rewarded ad's reward reaches the game (the frame
+  // after it was earned, or at once through RewardGiven). The start-up wires
+  // the rewarded-video buttons' getRewardNow to it; a reset empties it.
+  static engine::UiEvent<> rewardArrived;
 
   void Awake() override;
   void Update() override;

@@ -185,7 +185,11 @@ class AdmobAdsManager : public Handler,
   void Interstitial_Opening();
   void Interstitial_Closed();
 
-  // Banner handlers.
+  // Banner handlers: each Bind attaches the handlers of one tier of one
+  // banner slot, read from the table in AdmobAdsManagerBanners.cpp.
+  struct BannerTier;
+  static const BannerTier kBannerTiers[6];
+  void BindBannerTier(const BannerTier& tier);
   void BindSmallBannerFirstMediumEcpm();
   void BindSmallBannerFirst();
   void BindSmallBannerSecondMediumEcpm();

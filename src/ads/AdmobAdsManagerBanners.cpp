@@ -2,7 +2,6 @@
 // rectangle, each at a medium tier first and its low tier after a medium
 // failure. They are requested once, hidden, at start-up; callers only show
 // and hide them afterwards.
-#include <exception>
 #include <memory>
 #include <string>
 
@@ -57,68 +56,16 @@ void AdmobAdsManager::Load_Left_SmallBanner() {
   view->Hide();  // never visible before a show call
 }
 
-void AdmobAdsManager::BindSmallBannerFirstMediumEcpm() {
-  BannerView& view = *SmallBanner_L_Medium_Ecpm;
-  const Self self = SelfRef();
-  view.onAdLoaded += [self] {
-    OnMainThread(self, [](AdmobAdsManager& m) {
-      if (!FirstBanner_Medium_Ecpm) return;
-      smallBannerStatus = AdsLoadingStatus::Loaded;
-      First_Small_Banner_Low_Ecpm.Remove({m.SelfRef(), &AdmobAdsManager::Load_Left_SmallBanner});
-      Logging::Log("GR >> FirstSmallBanner_M_Loaded_Ecpm");
-      isSmallBannerLoadedFirst = true;
-    });
-  };
-  view.onAdFailedToLoad += [self](const AdError&) {
-    OnMainThread(self, [](AdmobAdsManager&) {
-      if (!FirstBanner_Medium_Ecpm) return;
-      smallBannerStatus = AdsLoadingStatus::NoInventory;
-      Logging::Log("GR >> FirstSmallBanner_M_Fail_Ecpm");
-      isSmallBannerLoadedFirst = false;
-      FirstBanner_Medium_Ecpm = false;
-      FirstBanner_Low_Ecpm = true;
-      First_Small_Banner_Low_Ecpm.Run();
-    });
-  };
-  view.onPaidEvent += PaidHandler(ADMOB_ID.SmallBanner_L_Medium_Ecpm, "Banner");
-}
-
-void AdmobAdsManager::BindSmallBannerFirst() {
-  BannerView& view = *SmallBanner_L_Low_ECPM;
-  const Self self = SelfRef();
-  view.onAdLoaded += [self] {
-    OnMainThread(self, [](AdmobAdsManager&) {
-      if (!FirstBanner_Low_Ecpm) return;
-      smallBannerStatus = AdsLoadingStatus::Loaded;
-      isSmallBannerLoadedFirst = true;
-      Logging::Log("GR >> FirstSmallBanner_l_Loaded_Ecpm");
-    });
-  };
-  view.onAdFailedToLoad += [self](const AdError&) {
-    OnMainThread(self, [](AdmobAdsManager&) {
-      if (!FirstBanner_Low_Ecpm) return;
-      smallBannerStatus = AdsLoadingStatus::NoInventory;
-      Logging::Log("GR >> FirstSmallBanner_l_Fail_Ecpm");
-      isSmallBannerLoadedFirst = false;
-    });
-  };
-  view.onPaidEvent += PaidHandler(ADMOB_ID.Small_banners_L_Low_Ecpm, "Banner");
-}
-
 void AdmobAdsManager::Show_Left_SmallBanner() {
   Hide_Left_SmallBannerEvent();
-  try {
-    if (!AdsEnabled() || !isAdmobInitialized) return;
-    if (FirstBanner_Medium_Ecpm && SmallBanner_L_Medium_Ecpm) {
-      Logging::Log("GR >> FirstBanner_Medium_Ecpm_Show");
-      ShowBannerView(*SmallBanner_L_Medium_Ecpm, AdPosition::TopLeft);
-    } else if (FirstBanner_Low_Ecpm && SmallBanner_L_Low_ECPM) {
-      SmallBanner_L_Low_ECPM->Hide();
-      Logging::Log("GR >> SmallBanner_First_ECPM_Show");
-      ShowBannerView(*SmallBanner_L_Low_ECPM, AdPosition::TopLeft);
-    }
-  } catch (const std::exception& error) {
-    Logging::Log(std::string("Small Banner Error: ") + error.what());
+  if (!AdsEnabled() || !isAdmobInitialized) return;
+  if (FirstBanner_Medium_Ecpm && SmallBanner_L_Medium_Ecpm) {
+    Logging::Log("GR >> FirstBanner_Medium_Ecpm_Show");
+    ShowBannerView(*SmallBanner_L_Medium_Ecpm, AdPosition::TopLeft);
+  } else if (FirstBanner_Low_Ecpm && SmallBanner_L_Low_ECPM) {
+    SmallBanner_L_Low_ECPM->Hide();
+    Logging::Log("GR >> SmallBanner_First_ECPM_Show");
+    ShowBannerView(*SmallBanner_L_Low_ECPM, AdPosition::TopLeft);
   }
 }
 
@@ -163,67 +110,15 @@ void AdmobAdsManager::Load_Right_SmallBanner() {
   view->Hide();
 }
 
-void AdmobAdsManager::BindSmallBannerSecondMediumEcpm() {
-  BannerView& view = *SmallBanner_R_Medium_Ecpm;
-  const Self self = SelfRef();
-  view.onAdLoaded += [self] {
-    OnMainThread(self, [](AdmobAdsManager& m) {
-      if (!SecondBanner_Medium_Ecpm) return;
-      small2ndBannerStatus = AdsLoadingStatus::Loaded;
-      Second_Small_banner_Low_Ecpm.Remove({m.SelfRef(), &AdmobAdsManager::Load_Right_SmallBanner});
-      Logging::Log("GR >> 2ndSmallBanner_M_Loaded_Ecpm");
-      isSmallBannerLoadedSecond = true;
-    });
-  };
-  view.onAdFailedToLoad += [self](const AdError&) {
-    OnMainThread(self, [](AdmobAdsManager&) {
-      if (!SecondBanner_Medium_Ecpm) return;
-      small2ndBannerStatus = AdsLoadingStatus::NoInventory;
-      Logging::Log("GR >> 2ndSmallBanner_M_Failed_Ecpm");
-      isSmallBannerLoadedSecond = false;
-      SecondBanner_Medium_Ecpm = false;
-      SecondBanner_Low_Ecpm = true;
-      Second_Small_banner_Low_Ecpm.Run();
-    });
-  };
-  view.onPaidEvent += PaidHandler(ADMOB_ID.SmallBanner_R_Medium_Ecpm, "Banner");
-}
-
-void AdmobAdsManager::BindSmallBannerSecondEcpm() {
-  BannerView& view = *SmallBanner_R_Low_ECPM;
-  const Self self = SelfRef();
-  view.onAdLoaded += [self] {
-    OnMainThread(self, [](AdmobAdsManager&) {
-      if (!SecondBanner_Low_Ecpm) return;
-      small2ndBannerStatus = AdsLoadingStatus::Loaded;
-      isSmallBannerLoadedSecond = true;
-      Logging::Log("GR >> 2ndSmallBanner_l_Loaded_Ecpm");
-    });
-  };
-  view.onAdFailedToLoad += [self](const AdError&) {
-    OnMainThread(self, [](AdmobAdsManager&) {
-      if (!SecondBanner_Low_Ecpm) return;
-      small2ndBannerStatus = AdsLoadingStatus::NoInventory;
-      Logging::Log("GR >> 2ndSmallBanner_l_Fail_Ecpm");
-      isSmallBannerLoadedSecond = false;
-    });
-  };
-  view.onPaidEvent += PaidHandler(ADMOB_ID.Small_banners_R_Low_Ecpm, "Banner");
-}
-
 void AdmobAdsManager::Show_Right_SmallBanner() {
   Hide_Right_SmallBannerEvent();
-  try {
-    if (!AdsEnabled() || !isAdmobInitialized) return;
-    if (SecondBanner_Medium_Ecpm && SmallBanner_R_Medium_Ecpm) {
-      ShowBannerView(*SmallBanner_R_Medium_Ecpm, AdPosition::TopRight);
-      Logging::Log("GR >> SecondBanner_Medium__Ecpm_Show");
-    } else if (SecondBanner_Low_Ecpm && SmallBanner_R_Low_ECPM) {
-      ShowBannerView(*SmallBanner_R_Low_ECPM, AdPosition::TopRight);
-      Logging::Log("GR >> SecondBanner_Low_Ecpm_Show");
-    }
-  } catch (const std::exception& error) {
-    Logging::Log(std::string("Small Banner Error: ") + error.what());
+  if (!AdsEnabled() || !isAdmobInitialized) return;
+  if (SecondBanner_Medium_Ecpm && SmallBanner_R_Medium_Ecpm) {
+    ShowBannerView(*SmallBanner_R_Medium_Ecpm, AdPosition::TopRight);
+    Logging::Log("GR >> SecondBanner_Medium__Ecpm_Show");
+  } else if (SecondBanner_Low_Ecpm && SmallBanner_R_Low_ECPM) {
+    ShowBannerView(*SmallBanner_R_Low_ECPM, AdPosition::TopRight);
+    Logging::Log("GR >> SecondBanner_Low_Ecpm_Show");
   }
 }
 
@@ -270,94 +165,167 @@ void AdmobAdsManager::LoadMediumBanner() {
   view->Hide();
 }
 
-void AdmobAdsManager::BindMediumBannerEvents_M_Ecpm() {
-  BannerView& view = *MediumBannerMediumEcpm;
-  const Self self = SelfRef();
-  view.onAdLoaded += [self] {
-    OnMainThread(self, [](AdmobAdsManager& m) {
-      if (!MediumBanner_Medium_Ecpm) return;
-      mediumBannerStatus = AdsLoadingStatus::Loaded;
-      Admob_LogHelper::LogSender(AdmobEvents::MediumBanner_Loaded_MediumEcpm);
-      MediumbannerLowEcpm.Remove({m.SelfRef(), &AdmobAdsManager::LoadMediumBanner});
-      isMediumBannerLoaded = true;
-    });
-  };
-  view.onAdFailedToLoad += [self](const AdError& error) {
-    OnMainThread(self, [text = error.ToString()](AdmobAdsManager&) {
-      if (!MediumBanner_Medium_Ecpm) return;
-      mediumBannerStatus = AdsLoadingStatus::NotLoaded;
-      Logging::Log("GR >> Admob:mediumBanner:NoInventory_M_Ecpm :: " + text);
-      Admob_LogHelper::LogSender(AdmobEvents::MediumBanner_NoInventory_MediumEcpm);
-      MediumBanner_Medium_Ecpm = false;
-      MediumBanner_Low_Ecpm = true;
-      isMediumBannerLoaded = false;
-      MediumbannerLowEcpm.Run();
-    });
-  };
-  view.onAdOpening += [self] {
-    OnMainThread(self, [](AdmobAdsManager& m) {
-      if (!MediumBanner_Medium_Ecpm) return;
-      Admob_LogHelper::LogSender(AdmobEvents::MediumBanner_Displayed_MediumEcpm);
-      MediumbannerLowEcpm.Remove({m.SelfRef(), &AdmobAdsManager::LoadMediumBanner});
-    });
-  };
-  view.onAdClosed += [self] {
-    OnMainThread(self, [](AdmobAdsManager& m) {
-      MediumbannerLowEcpm.Remove({m.SelfRef(), &AdmobAdsManager::LoadMediumBanner});
-    });
-  };
-  view.onPaidEvent += PaidHandler(ADMOB_ID.MediumBanner_Medium_Ecpm, "Banner");
-}
-
-void AdmobAdsManager::BindMediumBannerEvents_L_Ecpm() {
-  BannerView& view = *MediumBannerLowEcpm;
-  const Self self = SelfRef();
-  view.onAdLoaded += [self] {
-    OnMainThread(self, [](AdmobAdsManager&) {
-      if (!MediumBanner_Low_Ecpm) return;
-      mediumBannerStatus = AdsLoadingStatus::Loaded;
-      Admob_LogHelper::LogSender(AdmobEvents::MediumBanner_Loaded_LowEcpm);
-      isMediumBannerLoaded = true;
-    });
-  };
-  view.onAdFailedToLoad += [self](const AdError& error) {
-    OnMainThread(self, [text = error.ToString()](AdmobAdsManager&) {
-      if (!MediumBanner_Low_Ecpm) return;
-      mediumBannerStatus = AdsLoadingStatus::NotLoaded;
-      Logging::Log("GR >> Admob:mediumBanner:NoInventory_L_Ecpm :: " + text);
-      Admob_LogHelper::LogSender(AdmobEvents::MediumBanner_NoInventory_LowEcpm);
-      isMediumBannerLoaded = false;
-    });
-  };
-  view.onAdOpening += [self] {
-    OnMainThread(self, [](AdmobAdsManager&) {
-      if (MediumBanner_Low_Ecpm) Admob_LogHelper::LogSender(AdmobEvents::MediumBanner_Displayed_LowEcpm);
-    });
-  };
-  view.onAdClosed += [self] {
-    OnMainThread(self, [](AdmobAdsManager&) {
-      if (MediumBanner_Low_Ecpm) Logging::Log("GR >> Admob:mediumBanner:Closed");
-    });
-  };
-  view.onPaidEvent += PaidHandler(ADMOB_ID.MediumBanner_Low_Ecpm, "Banner");
-}
-
 void AdmobAdsManager::ShowMediumBanner(AdPosition pos) {
-  try {
-    if (!AdsEnabled() || !isAdmobInitialized) return;
-    if (MediumBanner_Medium_Ecpm) {
-      Admob_LogHelper::LogSender(AdmobEvents::MediumBanner_Show_MediumEcpm);
-      if (MediumBannerMediumEcpm) ShowBannerView(*MediumBannerMediumEcpm, pos);
-    } else if (MediumBanner_Low_Ecpm) {
-      Admob_LogHelper::LogSender(AdmobEvents::MediumBanner_Show_LowEcpm);
-      if (MediumBannerLowEcpm) ShowBannerView(*MediumBannerLowEcpm, pos);
-    }
-  } catch (const std::exception& error) {
-    Logging::Log(std::string("Medium Banner Error: ") + error.what());
+  if (!AdsEnabled() || !isAdmobInitialized) return;
+  if (MediumBanner_Medium_Ecpm) {
+    Admob_LogHelper::LogSender(AdmobEvents::MediumBanner_Show_MediumEcpm);
+    if (MediumBannerMediumEcpm) ShowBannerView(*MediumBannerMediumEcpm, pos);
+  } else if (MediumBanner_Low_Ecpm) {
+    Admob_LogHelper::LogSender(AdmobEvents::MediumBanner_Show_LowEcpm);
+    if (MediumBannerLowEcpm) ShowBannerView(*MediumBannerLowEcpm, pos);
   }
 }
 
 void AdmobAdsManager::HideMediumBannerEvent() {
   HideIfAny(MediumBannerMediumEcpm, "GR >> Admob:mediumBanner:Hide_M_Ecpm");
   HideIfAny(MediumBannerLowEcpm, nullptr);
+}
+
+// --- The banner tiers ------------------------------------------------------------
+
+// What one tier of one banner slot needs for its handlers. The small banners
+// report in debug lines, the medium one in catalogue events; a medium tier
+// hands over to its low tier when it finds no ad.
+struct AdmobAdsManager::BannerTier {
+  std::unique_ptr<BannerView> AdmobAdsManager::*view;
+  std::string ADMobID::*unit;
+  bool* active;  // the tier flag; a handler of a tier no longer active does nothing
+  AdsLoadingStatus* status;
+  bool* loaded;
+  AdsLoadingStatus failedStatus;
+  const char* loadedLine = nullptr;
+  const char* failedLine = nullptr;  // the medium banner's is followed by " :: " and the error
+  std::optional<AdmobEvents> loadedEvent{}, failedEvent{}, openedEvent{};
+  const char* closedLine = nullptr;
+  // A medium tier only: the low tier to switch to, and its pending reload.
+  bool* lowTier = nullptr;
+  void (*runFallback)() = nullptr;
+  void (*dropReload)(AdmobAdsManager&) = nullptr;
+};
+
+const AdmobAdsManager::BannerTier AdmobAdsManager::kBannerTiers[6] = {
+    {.view = &AdmobAdsManager::SmallBanner_L_Medium_Ecpm,
+     .unit = &ADMobID::SmallBanner_L_Medium_Ecpm,
+     .active = &FirstBanner_Medium_Ecpm,
+     .status = &smallBannerStatus,
+     .loaded = &isSmallBannerLoadedFirst,
+     .failedStatus = AdsLoadingStatus::NoInventory,
+     .loadedLine = "GR >> FirstSmallBanner_M_Loaded_Ecpm",
+     .failedLine = "GR >> FirstSmallBanner_M_Fail_Ecpm",
+     .lowTier = &FirstBanner_Low_Ecpm,
+     .runFallback = [] { First_Small_Banner_Low_Ecpm.Run(); },
+     .dropReload =
+         [](AdmobAdsManager& m) {
+           First_Small_Banner_Low_Ecpm.Remove({m.SelfRef(), &AdmobAdsManager::Load_Left_SmallBanner});
+         }},
+    {.view = &AdmobAdsManager::SmallBanner_L_Low_ECPM,
+     .unit = &ADMobID::Small_banners_L_Low_Ecpm,
+     .active = &FirstBanner_Low_Ecpm,
+     .status = &smallBannerStatus,
+     .loaded = &isSmallBannerLoadedFirst,
+     .failedStatus = AdsLoadingStatus::NoInventory,
+     .loadedLine = "GR >> FirstSmallBanner_l_Loaded_Ecpm",
+     .failedLine = "GR >> FirstSmallBanner_l_Fail_Ecpm"},
+    {.view = &AdmobAdsManager::SmallBanner_R_Medium_Ecpm,
+     .unit = &ADMobID::SmallBanner_R_Medium_Ecpm,
+     .active = &SecondBanner_Medium_Ecpm,
+     .status = &small2ndBannerStatus,
+     .loaded = &isSmallBannerLoadedSecond,
+     .failedStatus = AdsLoadingStatus::NoInventory,
+     .loadedLine = "GR >> 2ndSmallBanner_M_Loaded_Ecpm",
+     .failedLine = "GR >> 2ndSmallBanner_M_Failed_Ecpm",
+     .lowTier = &SecondBanner_Low_Ecpm,
+     .runFallback = [] { Second_Small_banner_Low_Ecpm.Run(); },
+     .dropReload =
+         [](AdmobAdsManager& m) {
+           Second_Small_banner_Low_Ecpm.Remove({m.SelfRef(), &AdmobAdsManager::Load_Right_SmallBanner});
+         }},
+    {.view = &AdmobAdsManager::SmallBanner_R_Low_ECPM,
+     .unit = &ADMobID::Small_banners_R_Low_Ecpm,
+     .active = &SecondBanner_Low_Ecpm,
+     .status = &small2ndBannerStatus,
+     .loaded = &isSmallBannerLoadedSecond,
+     .failedStatus = AdsLoadingStatus::NoInventory,
+     .loadedLine = "GR >> 2ndSmallBanner_l_Loaded_Ecpm",
+     .failedLine = "GR >> 2ndSmallBanner_l_Fail_Ecpm"},
+    {.view = &AdmobAdsManager::MediumBannerMediumEcpm,
+     .unit = &ADMobID::MediumBanner_Medium_Ecpm,
+     .active = &MediumBanner_Medium_Ecpm,
+     .status = &mediumBannerStatus,
+     .loaded = &isMediumBannerLoaded,
+     .failedStatus = AdsLoadingStatus::NotLoaded,
+     .failedLine = "GR >> Admob:mediumBanner:NoInventory_M_Ecpm",
+     .loadedEvent = AdmobEvents::MediumBanner_Loaded_MediumEcpm,
+     .failedEvent = AdmobEvents::MediumBanner_NoInventory_MediumEcpm,
+     .openedEvent = AdmobEvents::MediumBanner_Displayed_MediumEcpm,
+     .lowTier = &MediumBanner_Low_Ecpm,
+     .runFallback = [] { MediumbannerLowEcpm.Run(); },
+     .dropReload =
+         [](AdmobAdsManager& m) { MediumbannerLowEcpm.Remove({m.SelfRef(), &AdmobAdsManager::LoadMediumBanner}); }},
+    {.view = &AdmobAdsManager::MediumBannerLowEcpm,
+     .unit = &ADMobID::MediumBanner_Low_Ecpm,
+     .active = &MediumBanner_Low_Ecpm,
+     .status = &mediumBannerStatus,
+     .loaded = &isMediumBannerLoaded,
+     .failedStatus = AdsLoadingStatus::NotLoaded,
+     .failedLine = "GR >> Admob:mediumBanner:NoInventory_L_Ecpm",
+     .loadedEvent = AdmobEvents::MediumBanner_Loaded_LowEcpm,
+     .failedEvent = AdmobEvents::MediumBanner_NoInventory_LowEcpm,
+     .openedEvent = AdmobEvents::MediumBanner_Displayed_LowEcpm,
+     .closedLine = "GR >> Admob:mediumBanner:Closed"},
+};
+
+void AdmobAdsManager::BindSmallBannerFirstMediumEcpm() { BindBannerTier(kBannerTiers[0]); }
+void AdmobAdsManager::BindSmallBannerFirst() { BindBannerTier(kBannerTiers[1]); }
+void AdmobAdsManager::BindSmallBannerSecondMediumEcpm() { BindBannerTier(kBannerTiers[2]); }
+void AdmobAdsManager::BindSmallBannerSecondEcpm() { BindBannerTier(kBannerTiers[3]); }
+void AdmobAdsManager::BindMediumBannerEvents_M_Ecpm() { BindBannerTier(kBannerTiers[4]); }
+void AdmobAdsManager::BindMediumBannerEvents_L_Ecpm() { BindBannerTier(kBannerTiers[5]); }
+
+// The handlers run on the main thread, and only while their tier is the
+// slot's active one (the medium tier's close drops its pending reload either way).
+void AdmobAdsManager::BindBannerTier(const BannerTier& tier) {
+  BannerView& view = *(this->*tier.view);
+  const Self self = SelfRef();
+  const BannerTier* t = &tier;
+  view.onAdLoaded += [self, t] {
+    OnMainThread(self, [t](AdmobAdsManager& m) {
+      if (!*t->active) return;
+      *t->status = AdsLoadingStatus::Loaded;
+      if (t->dropReload) t->dropReload(m);
+      if (t->loadedLine) Logging::Log(t->loadedLine);
+      if (t->loadedEvent) Admob_LogHelper::LogSender(*t->loadedEvent);
+      *t->loaded = true;
+    });
+  };
+  view.onAdFailedToLoad += [self, t](const AdError& error) {
+    OnMainThread(self, [t, text = error.ToString()](AdmobAdsManager&) {
+      if (!*t->active) return;
+      *t->status = t->failedStatus;
+      if (t->failedLine) Logging::Log(t->failedEvent ? std::string(t->failedLine) + " :: " + text : t->failedLine);
+      if (t->failedEvent) Admob_LogHelper::LogSender(*t->failedEvent);
+      *t->loaded = false;
+      if (!t->lowTier) return;
+      *t->active = false;
+      *t->lowTier = true;
+      t->runFallback();
+    });
+  };
+  if (t->openedEvent)
+    view.onAdOpening += [self, t] {
+      OnMainThread(self, [t](AdmobAdsManager& m) {
+        if (!*t->active) return;
+        Admob_LogHelper::LogSender(*t->openedEvent);
+        if (t->dropReload) t->dropReload(m);
+      });
+    };
+  if (t->dropReload && t->openedEvent)
+    view.onAdClosed += [self, t] { OnMainThread(self, [t](AdmobAdsManager& m) { t->dropReload(m); }); };
+  if (t->closedLine)
+    view.onAdClosed += [self, t] {
+      OnMainThread(self, [t](AdmobAdsManager&) {
+        if (*t->active) Logging::Log(t->closedLine);
+      });
+    };
+  view.onPaidEvent += PaidHandler(ADMOB_ID.*tier.unit, "Banner");
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "ads/AdmobEvents.h"
+#include "analytics/AdmobEvents.h"
 
 class Admob_LogHelper {
  public:

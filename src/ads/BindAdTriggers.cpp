@@ -5,7 +5,6 @@
 #include "ads/AdsCaller.h"
 #include "ads/CustomAdCaller.h"
 #include "ads/DelayAdTimer.h"
-#include "frontend/RewardController.h"
 #include "platform/engine/Reflection.h"
 #include "platform/ui/Text.h"
 
@@ -64,39 +63,17 @@ void BindTriggers(engine::Registry& registry) {
   });
 }
 
-void BindRewardController(engine::Registry& registry) {
-  registry.Class<RewardController>("RewardController", [](ClassBinder<RewardController>& b) {
-    // An event list reads as how many handlers it holds.
-    b.Property("adPlayedEvent", [](RewardController& self) { return self.adPlayedEvent.listenerCount(); });
-    b.Property("adCompletedEvent", [](RewardController& self) { return self.adCompletedEvent.listenerCount(); });
-    b.Property("adClosedEvent", [](RewardController& self) { return self.adClosedEvent.listenerCount(); });
-    b.Field("playAdOneTime", &RewardController::playAdOneTime);
-    b.Field("oneTime", &RewardController::oneTime);
-    b.Field("adPlayed", &RewardController::adPlayed);
-    // Whether a handler is pending.
-    b.StaticProperty("videoCompletionFunc", [] { return static_cast<bool>(RewardController::videoCompletionFunc); });
-    b.StaticProperty("videoClosedFunc", [] { return static_cast<bool>(RewardController::videoClosedFunc); });
-    b.Op("PlayRewardedVideo", &RewardController::PlayRewardedVideo);
-    b.Op("PlayRewardedVideoResult", &RewardController::PlayRewardedVideoResult);
-    b.Op("PlayIngAD", &RewardController::PlayIngAD);
-    b.StaticOp("getRewardNow", &RewardController::getRewardNow);
-    b.StaticOp("videoClosed", &RewardController::videoClosed);
-  });
-}
-
 }  // namespace
 
 void BindAdTriggerTypes() {
   auto& registry = engine::Registry::Instance();
   BindAdFront(registry);
   BindTriggers(registry);
-  BindRewardController(registry);
 }
 
 void ResetAdTriggerStatics() {
   ADsShower::ResetStatics();
   DelayAdTimer::ResetStatics();
-  RewardController::ResetStatics();
 }
 
 }  // namespace ads

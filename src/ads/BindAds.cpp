@@ -3,11 +3,12 @@
 #include <string>
 
 #include "ads/AdmobAdsManager.h"
-#include "ads/AdmobEvents.h"
+#include "ads/BindAppOpen.h"
+#include "analytics/AdmobEvents.h"
 #include "ads/Admob_LogHelper.h"
 #include "ads/LoadingAds.h"
 #include "ads/Logging.h"
-#include "loading/LoadingProgress.h"
+#include "loading/bars/LoadingProgress.h"
 #include "platform/engine/Reflection.h"
 
 namespace ads {
@@ -157,6 +158,7 @@ void BindAdsTypes() {
   BindHandler(registry);
   BindManager(registry);
   BindLogging(registry);
+  BindAppOpenAdManager(registry);
 }
 
 }  // namespace ads

@@ -1,6 +1,5 @@
 #include "ads/CustomAdCaller.h"
 
-#include <exception>
 #include <string>
 
 #include "ads/DelayAdTimer.h"
@@ -28,11 +27,8 @@ void CustomAdCaller::AdmobInterstitail() {
     engine::Debug::LogError("CustomAdCaller has no MaxAdsCaller to activate");
     return;
   }
-  try {
-    MaxAdsCaller->SetActive(true);
-  } catch (const std::exception& error) {
-    engine::Debug::LogError(error.what());
-  }
+  // A callback that throws while the object wakes is logged by the engine.
+  MaxAdsCaller->SetActive(true);
 }
 
 void CustomAdCaller::InternetResponce(int /*resp*/) {

@@ -11,8 +11,6 @@ engine::Ref<DelayAdTimer> DelayAdTimer::Instance;
 
 namespace {
 
-constexpr int kFreeRideMenuMode = 1;
-
 // At least two digits, the sign in front: 5 -> "05", -1 -> "-01".
 std::string TwoDigits(int value) {
   const std::string digits = std::to_string(value < 0 ? -value : value);
@@ -32,7 +30,7 @@ void DelayAdTimer::OnEnable() {
 }
 
 void DelayAdTimer::Update() {
-  if (GameConstants::currentMode != kFreeRideMenuMode) return;
+  if (GameConstants::currentMode != GameConstants::kFreeRideMode) return;
   if (!stop) CountDown();
   if (timeVal <= 0 && !once) ShowPanelAtZero();
 }

@@ -1,7 +1,7 @@
 #include "ads/LoadingAds.h"
 
 #include "ads/Handler.h"
-#include "loading/LoadingProgress.h"
+#include "loading/bars/LoadingProgress.h"
 
 LoadingAds::Callback LoadingAds::Notify;
 

@@ -1,6 +1,5 @@
 #include "analytics/AnalyticsStartup.h"
 
-#include "ads/AppOpenAdManager.h"
 #include "analytics/CheckInternetPing_GF.h"
 #include "analytics/firebasecall.h"
 #include "platform/analytics/AnalyticsFiles.h"
@@ -25,13 +24,11 @@ void CreatePersistentAnalyticsObjects() {
 
 void DeclareAnalyticsSettings() {
   CheckInternetPing_GF::DeclareSettings();
-  AppOpenAdManager::DeclareSettings();
 }
 
 void ResetAnalyticsStatics() {
   firebasecall::ResetStatics();
   CheckInternetPing_GF::ResetStatics();
-  AppOpenAdManager::ResetStatics();
   engine::ResetAnalyticsServices();
   engine::PingService::ResetStatics();
 }

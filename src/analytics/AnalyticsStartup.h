@@ -8,8 +8,8 @@ namespace analytics {
 // "firebasecall" and the internet checker "CheckInternetPing".
 void CreatePersistentAnalyticsObjects();
 void DeclareAnalyticsSettings();
-// Class-wide fields (the app-open manager's too) and the analytics and ping
-// services back to a fresh start.
+// Class-wide fields and the analytics and ping services back to a fresh
+// start.
 void ResetAnalyticsStatics();
 
 }  // namespace analytics

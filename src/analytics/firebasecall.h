@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ads/AdmobEvents.h"
+#include "analytics/AdmobEvents.h"
 #include "platform/analytics/AnalyticsSdk.h"
 #include "platform/engine/Component.h"
 

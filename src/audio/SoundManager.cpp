@@ -1,6 +1,7 @@
 #include "audio/SoundManager.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Scenes.h"
 #include "platform/engine/Log.h"
 
 namespace TovikTools::SoundManager {
@@ -252,13 +253,12 @@ Audio* SoundManager::GetUISoundAudio(const Clip& audioClip) { return Find(UISoun
 
 void SoundManager::Awake() {
   Init();
-  sceneLoadedToken_ = engine::Engine::Current().scenes().AddSceneLoaded(
+  sceneLoadedToken_ = engine::Scenes::AddSceneLoaded(
       [](const engine::Scene&, engine::LoadSceneMode) { OnSceneLoaded(); });
 }
 
 void SoundManager::OnDestroy() {
-  if (auto* engine = engine::Engine::TryCurrent(); engine && sceneLoadedToken_)
-    engine->scenes().RemoveSceneLoaded(sceneLoadedToken_);
+  if (sceneLoadedToken_) engine::Scenes::RemoveSceneLoaded(sceneLoadedToken_);
   sceneLoadedToken_ = 0;
 }
 

@@ -5,12 +5,13 @@
 #include "frontend/CarSelectionScript.h"
 #include "frontend/CoinsText.h"
 #include "frontend/CoinsText1.h"
+#include "frontend/Data.h"
 #include "frontend/LevelSelectionHandler.h"
 #include "frontend/MainMenuScript.h"
+#include "frontend/RewardController.h"
 #include "platform/audio/ClipValue.h"
 #include "platform/engine/Reflection.h"
 #include "platform/ui/Text.h"
-#include "state/Data.h"
 
 namespace frontend {
 
@@ -96,6 +97,26 @@ void BindData(ClassBinder<Data>& b) {
   b.StaticOp("RewardedAdWatched", &Data::RewardedAdWatched);
 }
 
+void BindRewardController(engine::Registry& registry) {
+  registry.Class<RewardController>("RewardController", [](ClassBinder<RewardController>& b) {
+    // An event list reads as how many handlers it holds.
+    b.Property("adPlayedEvent", [](RewardController& self) { return self.adPlayedEvent.listenerCount(); });
+    b.Property("adCompletedEvent", [](RewardController& self) { return self.adCompletedEvent.listenerCount(); });
+    b.Property("adClosedEvent", [](RewardController& self) { return self.adClosedEvent.listenerCount(); });
+    b.Field("playAdOneTime", &RewardController::playAdOneTime);
+    b.Field("oneTime", &RewardController::oneTime);
+    b.Field("adPlayed", &RewardController::adPlayed);
+    // Whether a handler is pending.
+    b.StaticProperty("videoCompletionFunc", [] { return static_cast<bool>(RewardController::videoCompletionFunc); });
+    b.StaticProperty("videoClosedFunc", [] { return static_cast<bool>(RewardController::videoClosedFunc); });
+    b.Op("PlayRewardedVideo", &RewardController::PlayRewardedVideo);
+    b.Op("PlayRewardedVideoResult", &RewardController::PlayRewardedVideoResult);
+    b.Op("PlayIngAD", &RewardController::PlayIngAD);
+    b.StaticOp("getRewardNow", &RewardController::getRewardNow);
+    b.StaticOp("videoClosed", &RewardController::videoClosed);
+  });
+}
+
 }  // namespace
 
 void BindMainMenuTypes() {
@@ -119,9 +140,13 @@ void BindMainMenuTypes() {
     b.Field("okButton", &AutoText::okButton);
   });
   registry.Class<Data>("Data", BindData);
+  BindRewardController(registry);
 }
 
-void ResetMainMenuStatics() { MainMenuScript::ResetStatics(); }
+void ResetMainMenuStatics() {
+  MainMenuScript::ResetStatics();
+  RewardController::ResetStatics();
+}
 
 void DeclareMainMenuSettings() { MainMenuScript::DeclareSettings(); }
 

@@ -20,10 +20,6 @@ namespace {
 constexpr int kSuccessMessage = 0;
 constexpr int kFailureMessage = 1;
 
-void SetShown(const CarSelectionScript::ObjectRef& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 void SetChildShown(const CarSelectionScript::ObjectRef& object, int child, bool shown) {
   if (engine::GameObject* found = object ? object->GetChild(child) : nullptr) found->SetActive(shown);
 }

@@ -5,8 +5,8 @@
 #include "audio/SoundManager.h"
 #include "frontend/MainMenuScript.h"
 #include "loading/DPLoadScreen.h"
-#include "loading/LoadingProgress.h"
-#include "platform/engine/Engine.h"
+#include "loading/bars/LoadingProgress.h"
+#include "platform/engine/Scenes.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "state/GameConstants.h"
@@ -18,16 +18,6 @@ namespace {
 
 constexpr const char* kGamePlayScene = "_GamePlay";
 constexpr const char* kLoadScreen = "LoadScreen";
-
-// Mode codes handed to the gameplay scene in GameConstants::currentMode.
-constexpr int kFreeRide = 1;
-constexpr int kDrivingTest = 2;
-constexpr int kCareer = 3;
-constexpr int kMission = 4;
-
-void SetShown(const LevelSelectionHandler::ObjectRef& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 MainMenuScript* Menu() { return MainMenuScript::_instance.get(); }
 
@@ -49,31 +39,31 @@ void LevelSelectionHandler::FreeModeClicked() {
   SetShown(adsCaller, true);
   Sounds::PlayUISound(buttonclicksound);
   MenuClick();
-  GameConstants::currentMode = kFreeRide;
+  GameConstants::currentMode = GameConstants::kFreeRideMode;
   engine::Debug::Log("FreeModeScene Load");
   StartBehindLoadingBar();
 }
 
 void LevelSelectionHandler::MissionsPlayLevel(int level) {
   MenuClick();
-  GameConstants::currentMode = kMission;
+  GameConstants::currentMode = GameConstants::kMissionMode;
   engine::PlayerPrefs::SetInt(PrefKeys::kSelectedMission, level);
   SetShown(adsCaller, true);
   StartBehindLoadingBar();
 }
 
-void LevelSelectionHandler::Gameplay(bool /*statue*/) { engine::Engine::Current().scenes().LoadScene(kGamePlayScene); }
+void LevelSelectionHandler::Gameplay(bool /*statue*/) { engine::Scenes::LoadScene(kGamePlayScene); }
 
 void LevelSelectionHandler::CareerModeClicked() {
   MenuClick();
-  GameConstants::currentMode = kCareer;
+  GameConstants::currentMode = GameConstants::kCareerMode;
   LoadThroughLoadScreen();
   engine::Debug::Log("CareerModeScene Load");
 }
 
 void LevelSelectionHandler::DrivingTestPlayLevel(int level) {
   MenuClick();
-  GameConstants::currentMode = kDrivingTest;
+  GameConstants::currentMode = GameConstants::kDrivingTestMode;
   engine::PlayerPrefs::SetInt(PrefKeys::kSelectedDrivingTest, level);
   LoadThroughLoadScreen();
   engine::Debug::Log("Driving Test Mode Load");

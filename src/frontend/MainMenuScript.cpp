@@ -67,7 +67,7 @@ void MainMenuScript::ShowBalance(const ObjectRef& display, int value) const {
 }
 
 void MainMenuScript::Open(const ObjectRef& panel, bool shown) const {
-  if (engine::GameObject* object = panel.get()) object->SetActive(shown);
+  SetShown(panel, shown);
 }
 
 // --- Panels -----------------------------------------------------------------------

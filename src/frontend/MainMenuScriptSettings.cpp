@@ -1,6 +1,7 @@
 // The sound, music and graphics settings of the main menu.
 #include "audio/SoundManager.h"
 #include "frontend/MainMenuScript.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Application.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
@@ -12,10 +13,6 @@ using Sounds = TovikTools::SoundManager::SoundManager;
 
 constexpr int kOff = 0;
 constexpr int kOn = 1;
-
-void Show(const MainMenuScript::ObjectRef& object, bool shown) {
-  if (engine::GameObject* o = object.get()) o->SetActive(shown);
-}
 
 }  // namespace
 
@@ -71,16 +68,16 @@ void MainMenuScript::ApplySound(int soundVal) {
   const bool on = soundVal == kOn;
   Sounds::soundsVol = on ? 1.0f : 0.0f;
   Sounds::UISoundsVol = on ? 1.0f : 0.0f;
-  Show(SoundOnOutline, on);
-  Show(SoundOffOutline, !on);
+  SetShown(SoundOnOutline, on);
+  SetShown(SoundOffOutline, !on);
 }
 
 void MainMenuScript::ApplyMusic(int musicVal) {
   if (musicVal != kOff && musicVal != kOn) return;
   const bool on = musicVal == kOn;
   Sounds::musicVol = on ? 1.0f : 0.0f;
-  Show(MusicOffOutline, !on);
-  Show(MusicOnOutline, on);
+  SetShown(MusicOffOutline, !on);
+  SetShown(MusicOnOutline, on);
 }
 
 void MainMenuScript::InitializeSounds() {

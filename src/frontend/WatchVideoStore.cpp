@@ -10,7 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
-#include "state/Data.h"
+#include "frontend/Data.h"
 #include "state/GameConstants.h"
 #include "state/PrefKeys.h"
 

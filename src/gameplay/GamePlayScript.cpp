@@ -6,7 +6,7 @@
 #include "gameplay/TimerScript.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/Scenes.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/kits/Camera.h"
@@ -18,7 +18,6 @@
 using Sounds = TovikTools::SoundManager::SoundManager;
 
 engine::Ref<GamePlayScript> GamePlayScript::_instance;
-void (*GamePlayScript::onLevelStartAds)() = nullptr;
 
 namespace {
 
@@ -26,22 +25,21 @@ constexpr double kPausedTimeScale = 0.00001;  // not 0: paused sequences still c
 constexpr float kDrivingTestFarClip = 300.0f;
 constexpr int kProDrivingTest = 3;
 
-void LoadScene(std::string_view name) { engine::Engine::Current().scenes().LoadScene(name); }
+void LoadScene(std::string_view name) { engine::Scenes::LoadScene(name); }
 
 }  // namespace
 
 void GamePlayScript::ResetStatics() {
   _instance = nullptr;
-  onLevelStartAds = nullptr;
 }
 
 GamePlayScript::GameMode GamePlayScript::ModeFromMenu(int menuMode) {
   switch (menuMode) {
-    case 2:
+    case GameConstants::kDrivingTestMode:
       return GameMode::DrivingMode;
-    case 3:
+    case GameConstants::kCareerMode:
       return GameMode::CareerMode;
-    case 4:
+    case GameConstants::kMissionMode:
       return GameMode::MissionMode;
     default:
       return GameMode::FreeMode;
@@ -57,9 +55,12 @@ void GamePlayScript::Awake() {
   _instance = this;
 
   currentMode = ModeFromMenu(GameConstants::currentMode);
-  // Free rides and driving tests have no countdown.
-  if (GameConstants::currentMode == 1 || GameConstants::currentMode == 2) StopTimer(false);
-  if (GameConstants::currentMode == 2) {
+  // Free rides and driving tests have no countdown. The hand-over code
+  // decides it, not the mode: a code the menus never send plays as a free
+  // ride that keeps its countdown.
+  const int handedOver = GameConstants::currentMode;
+  if (handedOver == GameConstants::kFreeRideMode || handedOver == GameConstants::kDrivingTestMode) StopTimer(false);
+  if (currentMode == GameMode::DrivingMode) {
     SetShown(traffic, false);
     SetShown(waypointSystem, false);
     SetShown(map, false);
@@ -83,7 +84,7 @@ void GamePlayScript::Start() {
     SetShown(callingScene, false);
   }
   engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
-  if (onLevelStartAds) onLevelStartAds();
+  levelStarted.Invoke();
 }
 
 // --- Screens and flow --------------------------------------------------------
@@ -229,10 +230,6 @@ void GamePlayScript::StopTimer(bool done) {
 }
 
 // --- Scene objects -----------------------------------------------------------
-
-void GamePlayScript::SetShown(const ObjectRef& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 void GamePlayScript::SetTextOf(engine::GameObject* holder, const std::string& text) {
   if (!holder) return;

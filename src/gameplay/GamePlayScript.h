@@ -19,6 +19,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/UiEvent.h"
 
 namespace engine {
 class Animator;
@@ -115,19 +116,19 @@ class GamePlayScript : public engine::Component {
 
   // The mode the menus hand over (GameConstants.currentMode) as a GameMode.
   static GameMode ModeFromMenu(int currentMode);
-  // No current controller and no ad hook, as after a restart of the app.
+  // No current controller, as after a restart of the app.
   static void ResetStatics();
 
-  // Called as every level starts, to show both small banners and make sure an
-  // interstitial is loaded; set by the ads layer (none until then).
-  static void (*onLevelStartAds)();
+  // Raised as every level starts. The scene wires the level-start ads to it
+  // (both small banners, an interstitial made sure of).
+  engine::UiEvent<> levelStarted;
 
  private:
   engine::Routine LevelCompleteSequence();
   engine::Routine LevelFailedSequence();
-  engine::Routine CoinPopUp(bool done);
-  engine::Routine XpGainPopUp(bool done);
-  engine::Routine XpLossPopUp();
+  // The panel shows again after a moment (its counter re-reads the balance);
+  // with `flash`, its child `label` then shows for a while.
+  engine::Routine PopUp(ObjectRef panel, int label, bool flash);
   TimerScript* Timer() const;
 
   // The licence picture of a driving test (1 beginner, 2 advance, 3 pro), else none.
@@ -138,7 +139,6 @@ class GamePlayScript : public engine::Component {
   void SetCallerIdle();
   void PointBikeAtMissionTarget();
 
-  static void SetShown(const ObjectRef& object, bool shown);
   // The text of the Text widget on `holder` (nothing when either is missing).
   static void SetTextOf(engine::GameObject* holder, const std::string& text);
   static engine::GameObject* ChildOf(const ObjectRef& object, int index);

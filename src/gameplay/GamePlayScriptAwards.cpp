@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gameplay/GamePlayScript.h"
+#include "platform/engine/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "state/GameConstants.h"
 #include "state/PrefKeys.h"
@@ -18,10 +19,6 @@ constexpr int kXpLossLabel = 2;
 constexpr double kPanelDelay = 0.5;
 constexpr double kLabelSeconds = 1.2;
 
-void SetChildShown(engine::GameObject* child, bool shown) {
-  if (child) child->SetActive(shown);
-}
-
 }  // namespace
 
 void GamePlayScript::AddCoins(int a) {
@@ -29,21 +26,12 @@ void GamePlayScript::AddCoins(int a) {
   SetInt(PrefKeys::kTotalCoins, GetInt(PrefKeys::kTotalCoins, GameConstants::_TotalCoins) + a);
   SetTextOf(ChildOf(Coins, kCoinLabel), std::to_string(a));
   SetShown(Coins, false);
-  StartCoroutine(CoinPopUp(true));
+  StartCoroutine(PopUp(Coins, kCoinLabel, true));
 }
 
 void GamePlayScript::ResetCoins() {
   SetShown(Coins, false);
-  StartCoroutine(CoinPopUp(false));
-}
-
-engine::Routine GamePlayScript::CoinPopUp(bool done) {
-  co_await engine::WaitForSeconds{kPanelDelay};
-  SetShown(Coins, true);
-  if (!done) co_return;
-  SetChildShown(ChildOf(Coins, kCoinLabel), true);
-  co_await engine::WaitForSeconds{kLabelSeconds};
-  SetChildShown(ChildOf(Coins, kCoinLabel), false);
+  StartCoroutine(PopUp(Coins, kCoinLabel, false));
 }
 
 void GamePlayScript::AddXP(int a) {
@@ -51,21 +39,12 @@ void GamePlayScript::AddXP(int a) {
   SetInt(PrefKeys::kTotalXP, GetInt(PrefKeys::kTotalXP, PrefKeys::kDefaultTotalXP) + a);
   SetShown(XP, false);
   SetTextOf(ChildOf(XP, kXpGainLabel), "+" + std::to_string(a));
-  StartCoroutine(XpGainPopUp(true));
+  StartCoroutine(PopUp(XP, kXpGainLabel, true));
 }
 
 void GamePlayScript::ResetXP() {
   SetShown(XP, false);
-  StartCoroutine(XpGainPopUp(false));
-}
-
-engine::Routine GamePlayScript::XpGainPopUp(bool done) {
-  co_await engine::WaitForSeconds{kPanelDelay};
-  SetShown(XP, true);
-  if (!done) co_return;
-  SetChildShown(ChildOf(XP, kXpGainLabel), true);
-  co_await engine::WaitForSeconds{kLabelSeconds};
-  SetChildShown(ChildOf(XP, kXpGainLabel), false);
+  StartCoroutine(PopUp(XP, kXpGainLabel, false));
 }
 
 // XP never goes below 0: a penalty larger than the balance takes nothing, and
@@ -78,13 +57,14 @@ void GamePlayScript::MinusXP(int a) {
     SetTextOf(ChildOf(XP, kXpLossLabel), "-" + std::to_string(a));
   }
   SetShown(XP, false);
-  StartCoroutine(XpLossPopUp());
+  StartCoroutine(PopUp(XP, kXpLossLabel, true));
 }
 
-engine::Routine GamePlayScript::XpLossPopUp() {
+engine::Routine GamePlayScript::PopUp(ObjectRef panel, int label, bool flash) {
   co_await engine::WaitForSeconds{kPanelDelay};
-  SetShown(XP, true);
-  SetChildShown(ChildOf(XP, kXpLossLabel), true);
+  SetShown(panel, true);
+  if (!flash) co_return;
+  SetShown(ChildOf(panel, label), true);
   co_await engine::WaitForSeconds{kLabelSeconds};
-  SetChildShown(ChildOf(XP, kXpLossLabel), false);
+  SetShown(ChildOf(panel, label), false);
 }

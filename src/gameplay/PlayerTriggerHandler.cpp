@@ -51,12 +51,6 @@ GameMode CurrentMode() {
 
 int TotalXP() { return engine::PlayerPrefs::GetInt(PrefKeys::kTotalXP, PrefKeys::kDefaultTotalXPInTriggerRules); }
 
-void SetShown(GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void SetShown(const engine::Ref<GameObject>& object, bool shown) { SetShown(object.get(), shown); }
-
 void SetChildShown(GameObject* parent, int index, bool shown) {
   if (parent) SetShown(parent->GetChild(index), shown);
 }

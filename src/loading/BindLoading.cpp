@@ -5,7 +5,7 @@
 #include "loading/DPLoadScreen.h"
 #include "loading/Example.h"
 #include "loading/ExampleAddictive.h"
-#include "loading/LoadingProgress.h"
+#include "loading/bars/LoadingProgress.h"
 #include "loading/PressAnyKeyToContinue.h"
 #include "loading/ProgressBar.h"
 #include "loading/SceneSwitch_GP.h"

@@ -3,16 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/SceneManager.h"
-
-namespace {
-
-engine::SceneManager& Scenes() { return engine::Engine::Current().scenes(); }
-
-}  // namespace
+#include "platform/engine/Scenes.h"
 
 engine::Ref<DPLoadScreen> DPLoadScreen::instance;
 
@@ -52,7 +45,7 @@ void DPLoadScreen::LoadLevelAddictive(const std::string& name) {
 // would be built and woken only to be replaced, or held at its ready point.
 void DPLoadScreen::AbandonRunningLoad() {
   StopAllCoroutines();
-  Scenes().Cancel(operation_);
+  engine::Scenes::Cancel(operation_);
   operation_.reset();
 }
 
@@ -72,11 +65,11 @@ engine::Routine DPLoadScreen::ReplacingLoad(std::string levelName, bool manualSc
   Progress = 0;
   OnStartWaitingEventToActivateScene.Clear();
   _activeScene = true;
-  Scenes().LoadScene(customLoadScene);
+  engine::Scenes::LoadScene(customLoadScene);
   co_await engine::NextFrame{};
   // The loading scene's components have started (and subscribed) by the next one.
   co_await engine::NextFrame{};
-  operation_ = Scenes().LoadSceneAsync(levelName);
+  operation_ = engine::Scenes::LoadSceneAsync(levelName);
   if (!operation_) co_return;  // an unknown target: the engine has said so
   const std::shared_ptr<engine::AsyncOperation> operation = operation_;
   if (manualSceneActivation) {
@@ -105,7 +98,7 @@ engine::Routine DPLoadScreen::AdditiveLoad(std::string name) {
   Progress = 0;
   if (OnStartLoadEventAddictive.Count() > 0) OnStartLoadEventAddictive.Raise();
   co_await engine::NextFrame{};
-  operation_ = Scenes().LoadSceneAsync(name, engine::LoadSceneMode::Additive);
+  operation_ = engine::Scenes::LoadSceneAsync(name, engine::LoadSceneMode::Additive);
   const std::shared_ptr<engine::AsyncOperation> operation = operation_;
   if (!operation) {
     // An unknown scene never finishes: no end callbacks, and none left over

@@ -1,7 +1,7 @@
 #include "loading/LoadingStatics.h"
 
 #include "loading/DPLoadScreen.h"
-#include "loading/LoadingProgress.h"
+#include "loading/bars/LoadingProgress.h"
 
 namespace loading {
 

@@ -1,7 +1,7 @@
 #include "loading/loadingBarManager.h"
 
 #include "ads/AppOpenAdManager.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/Scenes.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
@@ -18,7 +18,7 @@ void loadingBarManager::Update() {
   // its checks; should the menu be missing, the splash stays without asking again.
   menuRequested_ = true;
   CancelInvoke("CheckForAppopen");
-  engine::Engine::Current().scenes().LoadScene(kMainMenuScene);
+  engine::Scenes::LoadScene(kMainMenuScene);
 }
 
 void loadingBarManager::CheckForAppopen() {

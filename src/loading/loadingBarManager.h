@@ -4,7 +4,7 @@
 #pragma once
 
 #include "ads/AppOpenAdManager.h"
-#include "loading/TimedLoadingBar.h"
+#include "loading/bars/TimedLoadingBar.h"
 #include "platform/engine/Ref.h"
 
 class loadingBarManager : public TimedLoadingBar {

@@ -1,6 +1,7 @@
 #include "scenes/ClassWideState.h"
 
 #include "ads/AdmobAdsManager.h"
+#include "ads/AppOpenAdManager.h"
 #include "ads/BindAdTriggers.h"
 #include "analytics/AnalyticsStartup.h"
 #include "audio/SoundManager.h"
@@ -14,7 +15,6 @@
 #include "platform/engine/DebugDraw.h"
 #include "platform/engine/Random.h"
 #include "platform/kits/BindKits.h"
-#include "platform/kits/TrafficManager.h"
 #include "state/GameConstants.h"
 
 namespace scenes {
@@ -24,6 +24,7 @@ void DeclareClassSettings() {
   analytics::DeclareAnalyticsSettings();
   engine::ads::AdSimulation::DeclareSettings();
   AdmobAdsManager::DeclareSettings();
+  AppOpenAdManager::DeclareSettings();
   frontend::DeclareMainMenuSettings();
 }
 
@@ -39,11 +40,10 @@ void ResetClassWideState() {
   analytics::ResetAnalyticsStatics();
   engine::ads::AdSimulation::ResetStatics();
   AdmobAdsManager::ResetStatics();
+  AppOpenAdManager::ResetStatics();
   ads::ResetAdTriggerStatics();
   WatchVideoStore::ResetStatics();
   frontend::ResetMainMenuStatics();
-  // The traffic kit asks the game whether this is a free ride.
-  engine::TrafficManager::freeRideQuery = [] { return GameConstants::currentMode == 1; };
   GameConstants::Reset();
   GameConstants::ApplySettings();
 }

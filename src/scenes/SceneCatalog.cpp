@@ -9,7 +9,8 @@
 #include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/loading/LoadingScenes.h"
 #include "scenes/menu/MainMenuScene.h"
-#include "state/Data.h"
+#include "frontend/Data.h"
+#include "frontend/RewardController.h"
 
 namespace scenes {
 
@@ -26,6 +27,7 @@ void CreatePersistentObjects() {
   analytics::CreatePersistentAnalyticsObjects();
   AdmobAdsManager::CreatePersistent();
   ADsShower::CreatePersistent(AdmobAdsManager::Instance.get());
+  ADsShower::rewardArrived.AddListener([] { RewardController::getRewardNow(); });
   AppOpenAdManager::CreatePersistent();
   Data::CreatePersistent();
 }

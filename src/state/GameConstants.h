@@ -18,7 +18,12 @@ class GameConstants {
   static int _TotalCoins;  // default of the coin and XP reads; stays 0
   static bool islovincall;
   static int currentSpawnPoint;  // index of the last customer spawn point used
-  static int currentMode;        // 1 free, 2 driving test, 3 career, 4 mission
+  static int currentMode;        // one of the hand-over codes below
+  // What the menus hand over in currentMode.
+  static constexpr int kFreeRideMode = 1;
+  static constexpr int kDrivingTestMode = 2;
+  static constexpr int kCareerMode = 3;
+  static constexpr int kMissionMode = 4;
   static int watchVideoAdCount;  // which watch-video offer the next rewarded video pays
   static bool pickpassenger;
 

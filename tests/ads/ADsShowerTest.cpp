@@ -5,7 +5,6 @@
 
 #include "ads/AdTriggersFixture.h"
 #include "frontend/RewardController.h"
-#include "gameplay/GamePlayScript.h"
 #include "platform/engine/GameObject.h"
 
 namespace ads_test {
@@ -33,15 +32,13 @@ const std::vector<Request>& AllRequests() {
 
 class ADsShowerTest : public AdTriggersTest {};
 
-TEST_F(ADsShowerTest, CreationMakesTheKeptInstanceAndHooksTheLevelStart) {
+TEST_F(ADsShowerTest, CreationMakesTheKeptInstance) {
   EXPECT_FALSE(ADsShower::initialize);
-  EXPECT_EQ(GamePlayScript::onLevelStartAds, nullptr);
   BootFront();
   EXPECT_TRUE(ADsShower::initialize);
   EXPECT_EQ(ADsShower::instance.get(), shower);
   EXPECT_EQ(shower->AdsHandler.get(), manager);
   EXPECT_EQ(shower->gameObject()->name(), "ADsShower");
-  EXPECT_NE(GamePlayScript::onLevelStartAds, nullptr);
 
   // The latest front wins; `initialize` stays once set.
   ADsShower* second = ADsShower::CreatePersistent(manager);
@@ -110,9 +107,9 @@ TEST_F(ADsShowerTest, CheckLoadsAnInterstitialOnlyWhenNoneIsReady) {
   EXPECT_EQ(InterstitialLoads(), 1);
 }
 
-TEST_F(ADsShowerTest, TheLevelStartHookShowsBothSmallBannersAndLoadsAnInterstitial) {
+TEST_F(ADsShowerTest, TheLevelStartAdsAreBothSmallBannersAndAnInterstitialLoad) {
   BootFront();
-  GamePlayScript::onLevelStartAds();
+  ADsShower::LevelStartAds();
   EXPECT_TRUE(Sim().Visible("banner-left-medium"));
   EXPECT_TRUE(Sim().Visible("banner-right-medium"));
   EXPECT_EQ(InterstitialLoads(), 1);

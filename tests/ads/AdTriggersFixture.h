@@ -9,6 +9,7 @@
 
 #include "ads/ADsShower.h"
 #include "ads/AdsManagerFixture.h"
+#include "frontend/RewardController.h"
 
 namespace ads_test {
 
@@ -39,7 +40,11 @@ class OrderedLines : public engine::LogSink {
 
 class AdTriggersTest : public AdsManagerTest {
  public:
-  AdTriggersTest() { engine::Logger::Instance().AddSink(ordered); }
+  AdTriggersTest() {
+    engine::Logger::Instance().AddSink(ordered);
+    // As the start-up wires it: a reward goes to the rewarded-video buttons.
+    ADsShower::rewardArrived.AddListener([] { RewardController::getRewardNow(); });
+  }
   ~AdTriggersTest() override {
     engine::Logger::Instance().RemoveSink(ordered);
     scenes::ResetClassWideState();

@@ -5,11 +5,19 @@
 #include "ads/AdsCaller.h"
 #include "ads/CustomAdCaller.h"
 #include "ads/DelayAdTimer.h"
+#include <stdexcept>
+
+#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "state/GameConstants.h"
 
 namespace ads_test {
 namespace {
+
+class ThrowsOnWaking : public engine::Component {
+ public:
+  void OnEnable() override { throw std::runtime_error("the trigger broke"); }
+};
 
 class DelayAdTimerRestartTest : public AdTriggersTest {
  public:
@@ -98,6 +106,18 @@ TEST_F(DelayAdTimerRestartTest, AMissingTriggerIsLoggedAndTheCountdownStillResta
   ASSERT_TRUE(RunToPanel(2));
   Seconds(2.6);
   EXPECT_EQ(ordered->Containing("CustomAdCaller has no MaxAdsCaller"), 1);
+  EXPECT_FALSE(timer->stop);
+  EXPECT_FALSE(panel->activeSelf());
+}
+
+// The trigger's object wakes with a callback that throws: the message reaches
+// the error log and the countdown still starts again.
+TEST_F(DelayAdTimerRestartTest, ATriggerThatThrowsIsLoggedAndTheCountdownStillRestarts) {
+  maxAdsCaller->AddComponent<ThrowsOnWaking>();
+  timer->StartTimer(1);
+  ASSERT_TRUE(RunToPanel(2));
+  Seconds(2.6);
+  EXPECT_EQ(ordered->Containing("the trigger broke"), 1);
   EXPECT_FALSE(timer->stop);
   EXPECT_FALSE(panel->activeSelf());
 }

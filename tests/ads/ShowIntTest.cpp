@@ -4,7 +4,7 @@
 
 #include "ads/AdsManagerFixture.h"
 #include "ads/LoadingAds.h"
-#include "loading/LoadingProgress.h"
+#include "loading/bars/LoadingProgress.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "loading/DPLoadScreen.h"
-#include "loading/LoadingProgress.h"
+#include "loading/bars/LoadingProgress.h"
 #include "scenes/menu/MenuScreensFixture.h"
 #include "state/GameConstants.h"
 

@@ -63,8 +63,8 @@ TEST_F(GamePlayLevelTest, StartOutsideMissionsShowsTheRideAndKeepsTheScreenAwake
     engine::Engine local;
     ResetClassWide();
     adsAsked = 0;
-    GamePlayScript::onLevelStartAds = &CountAds;
     Build(menu);
+    level->levelStarted.AddListener(CountAds);
     Frames(1);
     for (GameObject* shown : {map, bikeControlBtns, bikeCamera, citymap}) EXPECT_TRUE(shown->activeSelf()) << shown->name();
     EXPECT_FALSE(conversationPanel->activeSelf());
@@ -77,8 +77,8 @@ TEST_F(GamePlayLevelTest, StartOutsideMissionsShowsTheRideAndKeepsTheScreenAwake
 
 TEST_F(GamePlayLevelTest, StartOfAMissionOpensTheConversationInstead) {
   adsAsked = 0;
-  GamePlayScript::onLevelStartAds = &CountAds;
   Build(kMissionMenu);
+  level->levelStarted.AddListener(CountAds);
   Frames(1);
   EXPECT_TRUE(dialogBox->activeSelf());
   EXPECT_TRUE(conversationPanel->activeSelf());
@@ -89,12 +89,10 @@ TEST_F(GamePlayLevelTest, StartOfAMissionOpensTheConversationInstead) {
   EXPECT_EQ(adsAsked, 1);
 }
 
-TEST_F(GamePlayLevelTest, ResetStaticsForgetsTheControllerAndTheAdHook) {
+TEST_F(GamePlayLevelTest, ResetStaticsForgetsTheController) {
   Build(kFreeMenu);
   Frames(1);
-  GamePlayScript::onLevelStartAds = &CountAds;
   GamePlayScript::ResetStatics();
-  EXPECT_EQ(GamePlayScript::onLevelStartAds, nullptr);
   EXPECT_FALSE(GamePlayScript::_instance);
 }
 

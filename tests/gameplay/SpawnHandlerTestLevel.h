@@ -310,6 +310,7 @@ class TestLevel : public ::testing::Test {
     GameObject* object = GameObject::Create("Traffic");
     auto* traffic = object->AddComponent<engine::TrafficManager>();
     traffic->SetEnabled(false);
+    traffic->freeRideQuery = [] { return GameConstants::currentMode == 1; };  // as the scene wires it
     GameObject* holder = Hidden("ChaseTemplates");
     chaseTemplate = GameObject::Create("Police", holder);
     traffic->chaseVehicleTemplates.push_back(chaseTemplate);

@@ -150,4 +150,10 @@ GameObject* FindObject(std::string_view name) {
   return nullptr;
 }
 
+void SetShown(GameObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void SetShown(const Ref<GameObject>& object, bool shown) { SetShown(object.get(), shown); }
+
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 
 namespace engine {
@@ -130,6 +131,10 @@ void Destroy(GameObject* object);
 void Destroy(GameObject* object, double delaySeconds);
 void Destroy(Component* component);
 void DontDestroyOnLoad(GameObject* object);
+// Shows or hides an object a scene reference may leave unset or whose object
+// is gone; nothing happens then.
+void SetShown(GameObject* object, bool shown);
+void SetShown(const Ref<GameObject>& object, bool shown);
 // Active objects of the loaded scenes, in scene order.
 GameObject* FindWithTag(std::string_view tag);
 GameObject* FindObject(std::string_view name);

@@ -10,7 +10,7 @@
 #include "platform/kits/PathMover.h"
 #include "platform/kits/TrafficManager.h"
 #include "platform/kits/Tween.h"
-#include "platform/render/RenderTexture.h"
+#include "platform/ui/RenderTexture.h"
 #include "platform/kits/TweenRunner.h"
 #include "platform/kits/Vehicle.h"
 #include "platform/ui/RectTransform.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/render/RenderTexture.h"
+#include "platform/ui/RenderTexture.h"
 
 namespace engine {
 

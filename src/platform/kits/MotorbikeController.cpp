@@ -12,6 +12,7 @@
 #include "platform/kits/KinematicMotion.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/UiNavigator.h"
 
 namespace engine {
 
@@ -130,7 +131,15 @@ void MotorbikeController::Awake() {
   if (Transform* pivot = leanPivot.get()) pivotRest_ = pivot->localRotation();
 }
 
+// A paused level leaves the arrows to its pause screen; the game pauses by
+// all but stopping the clock (a time scale of 0.00001), not always at 0.
+bool MotorbikeController::IsRidden() const {
+  constexpr float kStoppedClock = 0.001f;
+  return ControlsShown() && Time::timeScale() >= kStoppedClock;
+}
+
 void MotorbikeController::Update() {
+  UiNavigator::SuspendNavigation(this, IsRidden());
   ReleaseHiddenButtons();
   if (IsParked() && ThrottleHeld()) Unpark();
   const bool resetAsked = (useKeyboard && Input::GetKeyDown(KeyCode::R)) ||
@@ -146,6 +155,8 @@ void MotorbikeController::FixedUpdate() {
   grounded_ = RideOnWheels(step);
   if (grounded_) Drive(step);
 }
+
+void MotorbikeController::OnDisable() { UiNavigator::SuspendNavigation(this, false); }
 
 void MotorbikeController::LateUpdate() { TurnGuideArrow(); }
 

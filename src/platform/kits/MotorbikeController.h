@@ -74,6 +74,9 @@ class MotorbikeController : public Component {
 
   bool IsParked() const;
   bool ControlsShown() const;
+  // Its controls are on screen and the clock runs: the arrows steer it, not
+  // the menus' highlight.
+  bool IsRidden() const;
   // Along the bike's level forward axis, metres per second; 0 without a body.
   float ForwardSpeed() const;
   float currentLean() const { return lean_; }
@@ -93,6 +96,7 @@ class MotorbikeController : public Component {
 
   void Awake() override;
   void Update() override;
+  void OnDisable() override;
   void FixedUpdate() override;
   void LateUpdate() override;
 

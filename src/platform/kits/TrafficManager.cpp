@@ -15,7 +15,6 @@
 namespace engine {
 
 Ref<TrafficManager> TrafficManager::Instance;
-std::function<bool()> TrafficManager::freeRideQuery;
 
 namespace {
 constexpr TrafficKind kKinds[] = {TrafficKind::Car, TrafficKind::Pedestrian, TrafficKind::Chase};

@@ -38,10 +38,6 @@ enum class TrafficKind { Car, Pedestrian, Chase };
 class TrafficManager : public Component {
  public:
   static Ref<TrafficManager> Instance;
-  // Asked by OffAi() whether the game is in free ride. The game sets it once
-  // at start-up (the platform cannot see the game's mode); unset means
-  // "not free ride". ResetStatics keeps it: it is wiring, not state.
-  static std::function<bool()> freeRideQuery;
   static void ResetStatics() { Instance = nullptr; }
 
   Ref<Transform> player;
@@ -79,6 +75,10 @@ class TrafficManager : public Component {
   bool carsKeepDistance = true;
   float playerHalfLength = 1.1f;  // the bike as the drivers see it
   float playerHalfWidth = 0.5f;
+  // Asked by OffAi() whether the game is in free ride: the scene that builds
+  // the traffic wires it to the game's mode, which the kit cannot see. Unset
+  // means "not free ride".
+  std::function<bool()> freeRideQuery;
 
   // Outside free ride, switches off every chase-vehicle template; in free
   // ride it does nothing. OffAi() asks freeRideQuery.

@@ -3,10 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Time.h"
-#include "platform/kits/MotorbikeController.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HitTest.h"
 #include "platform/ui/RectTransform.h"
@@ -18,6 +15,12 @@ namespace {
 Ref<UiNavigator>& Newest() {
   static Ref<UiNavigator> newest;
   return newest;
+}
+
+// Whoever holds the arrows and the confirm key for itself this frame.
+std::vector<Ref<Identity>>& Suspenders() {
+  static std::vector<Ref<Identity>> suspenders;
+  return suspenders;
 }
 
 constexpr float kStickPushed = 0.5f;  // further than this counts as a push
@@ -73,15 +76,15 @@ Button* UiNavigator::focused() const {
   return button && button->NotClickableReason().empty() ? button : nullptr;
 }
 
-// A paused level leaves the arrows to its pause screen; the game pauses by
-// all but stopping the clock (a time scale of 0.00001), not always at 0.
-bool UiNavigator::BikeIsRidden() {
-  constexpr float kStoppedClock = 0.001f;
-  if (Time::timeScale() < kStoppedClock) return false;
-  for (Component* component : Engine::Current().LiveComponents()) {
-    const auto* bike = dynamic_cast<const MotorbikeController*>(component);
-    if (bike && bike->enabled() && bike->gameObject()->activeInHierarchy() && bike->ControlsShown()) return true;
-  }
+void UiNavigator::SuspendNavigation(const Identity* holder, bool suspended) {
+  auto& suspenders = Suspenders();
+  std::erase_if(suspenders, [holder](const Ref<Identity>& s) { return !s || s.get() == holder; });
+  if (suspended && holder) suspenders.emplace_back(const_cast<Identity*>(holder));
+}
+
+bool UiNavigator::NavigationSuspended() {
+  for (const auto& suspender : Suspenders())
+    if (suspender) return true;
   return false;
 }
 
@@ -102,7 +105,7 @@ void UiNavigator::Update() {
   // have no focus and no navigation key.
   const bool moved = push != Vector2(0, 0);
   if (!moved && !confirm && !focused()) return;
-  if (BikeIsRidden()) {
+  if (NavigationSuspended()) {
     ClearFocus();
     return;
   }

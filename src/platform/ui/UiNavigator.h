@@ -40,8 +40,13 @@ class UiNavigator : public Identity {
   // nullptr when nothing lies that way.
   static Button* Neighbour(const std::vector<Button*>& buttons, const Button* from, Vector2 direction);
 
+  // The switch for whoever takes the arrows and the confirm key for itself
+  // (a ridden bike steers with them): set each frame it holds them, cleared
+  // when it stops. A holder that is gone no longer counts.
+  static void SuspendNavigation(const Identity* holder, bool suspended);
+  static bool NavigationSuspended();
+
  private:
-  static bool BikeIsRidden();
   Vector2 StickPush();
 
   Ref<Button> focus_;

@@ -11,7 +11,7 @@
 #include "platform/kits/Camera.h"
 #include "platform/kits/ChaseCamera.h"
 #include "platform/kits/MotorbikeController.h"
-#include "platform/render/RenderTexture.h"
+#include "platform/ui/RenderTexture.h"
 #include "platform/ui/RawImage.h"
 #include "scenes/gameplay/GamePlayLayers.h"
 #include "scenes/gameplay/ScenePart.h"

@@ -24,6 +24,7 @@
 #include "scenes/gameplay/PlayerBikes.h"
 #include "scenes/gameplay/TrafficObjects.h"
 #include "scenes/gameplay/WaypointSystem.h"
+#include "state/GameConstants.h"
 #include "state/PrefKeys.h"
 
 namespace scenes {
@@ -122,6 +123,7 @@ engine::TrafficManager* BuildWorld(GamePlaySceneRefs& refs, const CityLayout& la
   waypoints = BuildWaypointSystem(layout);
   refs.waypointSystem = waypoints.root;
   engine::TrafficManager* traffic = BuildTraffic(waypoints, layout.roads);
+  traffic->freeRideQuery = [] { return GameConstants::currentMode == GameConstants::kFreeRideMode; };
   refs.traffic = traffic->gameObject();
   return traffic;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/ADsShower.h"
 #include "gameplay/AiCarStopScript.h"
 #include "gameplay/GamePlayScript.h"
 #include "gameplay/PlayerTriggerHandler.h"
@@ -89,6 +90,7 @@ void AddAnimator(GameObject* figure) {
 GamePlayScript* CreateGameController() {
   GameObject* holder = GameObject::Create("GameController");
   auto* controller = holder->AddComponent<GamePlayScript>();
+  controller->levelStarted.AddListener([] { ADsShower::LevelStartAds(); });
   holder->AddComponent<TimerScript>();
   return controller;
 }

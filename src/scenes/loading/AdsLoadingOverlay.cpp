@@ -2,7 +2,7 @@
 
 #include "ads/Handler.h"
 #include "ads/LoadingAds.h"
-#include "loading/LoadingProgress.h"
+#include "loading/bars/LoadingProgress.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiObjects.h"
 #include "scenes/gameplay/HudWidgets.h"

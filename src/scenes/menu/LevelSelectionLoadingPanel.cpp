@@ -3,7 +3,7 @@
 // interstitial trigger shows an ad on the way.
 #include "ads/AdmobAdsManager.h"
 #include "ads/LoadingAds.h"
-#include "loading/LoadingProgress.h"
+#include "loading/bars/LoadingProgress.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/gameplay/HudWidgets.h"
 #include "scenes/loading/LoadingWidgets.h"

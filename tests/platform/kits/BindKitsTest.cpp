@@ -13,7 +13,7 @@
 #include "platform/kits/PathMover.h"
 #include "platform/kits/TrafficManager.h"
 #include "platform/kits/Vehicle.h"
-#include "platform/render/RenderTexture.h"
+#include "platform/ui/RenderTexture.h"
 #include "platform/ui/BindUi.h"
 
 namespace engine {

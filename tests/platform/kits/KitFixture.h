@@ -17,11 +17,10 @@ namespace engine::kittest {
 
 class KitFixture : public ::testing::Test {
  protected:
-  // Each test starts as a fresh app run: no kit instances, no game wiring.
+  // Each test starts as a fresh app run: no kit instances.
   KitFixture() {
     Logger::Instance().AddSink(log);
     ResetKitStatics();
-    TrafficManager::freeRideQuery = nullptr;
   }
   ~KitFixture() override { Logger::Instance().RemoveSink(log); }
 

@@ -53,7 +53,6 @@ class TrafficManagerTest : public kittest::KitFixture {
     traffic->maxPedestrians = 0;
     traffic->maxChaseVehicles = 0;
   }
-  ~TrafficManagerTest() override { TrafficManager::freeRideQuery = nullptr; }
 
   std::vector<GameObject*> OfName(const std::string& name) const {
     std::vector<GameObject*> found;
@@ -225,20 +224,20 @@ TEST_F(TrafficManagerTest, OffAiSwitchesTheChaseTemplatesOffOutsideFreeRide) {
       {"free ride", [](TrafficManager* t) { t->OffAi(true); }, true},
       {"asked, free ride",
        [](TrafficManager* t) {
-         TrafficManager::freeRideQuery = [] { return true; };
+         t->freeRideQuery = [] { return true; };
          t->OffAi();
        },
        true},
       {"asked, career",
        [](TrafficManager* t) {
-         TrafficManager::freeRideQuery = [] { return false; };
+         t->freeRideQuery = [] { return false; };
          t->OffAi();
        },
        false},
       {"nobody to ask", [](TrafficManager* t) { t->OffAi(); }, false},
   };
   for (const auto& c : cases) {
-    TrafficManager::freeRideQuery = nullptr;
+    traffic->freeRideQuery = nullptr;
     police->SetActive(true);
     c.call(traffic);
     EXPECT_EQ(police->activeSelf(), c.templatesStayOn) << c.mode;

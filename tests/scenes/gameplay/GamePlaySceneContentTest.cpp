@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "gameplay/AiCarStopScript.h"
 #include "gameplay/BikeComponents.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/Image.h"
 #include "scenes/city/MissionObjects.h"
 #include "scenes/gameplay/GamePlaySceneFixture.h"
+#include "state/GameConstants.h"
 #include "state/PrefKeys.h"
 
 namespace gameplay_scene_test {
@@ -162,6 +164,21 @@ TEST_F(GamePlaySceneTest, CustomerTemplatesSwapTheirOwnPizzaBoxesAndLeadToTheirO
   auto* copied = copy->GetComponent<pizzaboxoff>();
   EXPECT_EQ(copied->receivepizzabox.get(), copy->GetChild(2)) << "a copy points at its own parts";
   EXPECT_TRUE(copy->activeInHierarchy());
+}
+
+// The scene wires the traffic to the game's mode: only free ride keeps the
+// police templates when a customer is reached.
+TEST_F(GamePlaySceneTest, TheTrafficKeepsItsChasersOnlyInFreeRide) {
+  auto& scene = Load();
+  auto* manager = scene.traffic->GetComponent<engine::TrafficManager>();
+  ASSERT_FALSE(manager->chaseVehicleTemplates.empty());
+  for (const auto& [menuMode, kept] : {std::pair{1, true}, {2, false}, {3, false}, {4, false}}) {
+    SCOPED_TRACE(menuMode);
+    GameConstants::currentMode = menuMode;
+    for (const auto& chaser : manager->chaseVehicleTemplates) chaser->SetActive(true);
+    manager->OffAi();
+    for (const auto& chaser : manager->chaseVehicleTemplates) EXPECT_EQ(chaser->activeSelf(), kept);
+  }
 }
 
 TEST_F(GamePlaySceneTest, TrafficTemplatesAreCompleteAndSitUnderAnInactiveHolder) {

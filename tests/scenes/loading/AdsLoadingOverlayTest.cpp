@@ -4,7 +4,7 @@
 
 #include "ads/AdmobAdsManager.h"
 #include "ads/LoadingAds.h"
-#include "loading/LoadingProgress.h"
+#include "loading/bars/LoadingProgress.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/PlayerPrefs.h"

@@ -6,7 +6,7 @@
 #include "ads/AdmobAdsManager.h"
 #include "ads/AppOpenAdManager.h"
 #include "ads/LoadingAds.h"
-#include "loading/LoadingProgress.h"
+#include "loading/bars/LoadingProgress.h"
 #include "platform/ads/AdNetwork.h"
 
 namespace {

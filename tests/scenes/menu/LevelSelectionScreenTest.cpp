@@ -8,7 +8,7 @@
 
 #include "ads/LoadingAds.h"
 #include "frontend/RewardController.h"
-#include "loading/LoadingProgress.h"
+#include "loading/bars/LoadingProgress.h"
 #include "scenes/menu/MenuScreensFixture.h"
 #include "state/GameConstants.h"
 

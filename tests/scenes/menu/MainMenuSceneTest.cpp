@@ -20,7 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
-#include "state/Data.h"
+#include "frontend/Data.h"
 
 namespace menu_scene_test {
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/render/RenderTexture.h"
+#include "platform/ui/RenderTexture.h"
 #include "platform/render/UiDrawList.h"
 #include "platform/render/gpu/RenderTarget.h"
 #include "platform/render/gpu/SceneRenderer.h"

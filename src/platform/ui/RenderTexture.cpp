@@ -1,4 +1,4 @@
-#include "platform/render/RenderTexture.h"
+#include "platform/ui/RenderTexture.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "state/Data.h"
+#include "frontend/Data.h"
 
 #include <climits>
 #include <string>

@@ -1,9 +1,10 @@
 // The purchase and reward entry points: completed purchases and watched
-// rewarded videos reach the saved state through these. A grant whose screen
-// is on show goes through that screen's controller, so the menu updates at
-// once; with no menu (during a level) its saved-state part is written here,
-// so nothing paid for is lost. Lives on a kept start-up object that also
-// starts the error-reporting service.
+// rewarded videos reach the saved state through these. They sit with the
+// front end, whose garage, level selection and stores they update: a grant
+// whose screen is on show goes through that screen's controller, so the menu
+// updates at once; with no menu (during a level) its saved-state part is
+// written here, so nothing paid for is lost. Lives on a kept start-up object
+// that also starts the error-reporting service.
 #pragma once
 
 #include "platform/engine/Component.h"

@@ -1,7 +1,9 @@
 // The catalogue of ad lifecycle events: every step of the ads manager (a
 // load request, a show call, a fill, a display, a close, a no-inventory
-// answer, per ad kind and price tier) is named by one member. The values are
-// part of what leaves the game and must never be renumbered.
+// answer, per ad kind and price tier) is named by one member. The names are
+// what the analytics service and the ads debug log receive, so the catalogue
+// sits below both. The values are part of what leaves the game and must never
+// be renumbered.
 #pragma once
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "loading/TimedLoadingBar.h"
+#include "loading/bars/TimedLoadingBar.h"
 
 #include <string>
 

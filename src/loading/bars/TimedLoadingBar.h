@@ -1,6 +1,10 @@
 // The fields and per-frame step shared by the two timed bars (the splash
 // bar and the in-menu loading bar): a made-up progress that grows at a set
 // rate per second, not a measured one.
+//
+// loading/bars holds the timed bars on their own, below the ads subsystem:
+// the ad-loading overlay sets a bar's rate, while the loader and the splash
+// (the rest of loading/) ask the ads subsystem for their app-open ad.
 #pragma once
 
 #include "platform/engine/Component.h"

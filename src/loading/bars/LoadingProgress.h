@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "loading/TimedLoadingBar.h"
+#include "loading/bars/TimedLoadingBar.h"
 
 class LoadingProgress : public TimedLoadingBar {
  public:

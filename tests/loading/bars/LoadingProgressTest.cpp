@@ -1,4 +1,4 @@
-#include "loading/LoadingProgress.h"
+#include "loading/bars/LoadingProgress.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ads/AdmobAdsManager.h"
-#include "ads/AdmobEvents.h"
+#include "analytics/AdmobEvents.h"
 #include "ads/Admob_LogHelper.h"
 #include "ads/Logging.h"
 #include "platform/engine/Log.h"

@@ -1,4 +1,4 @@
-#include "ads/AdmobEvents.h"
+#include "analytics/AdmobEvents.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "frontend/MainMenuFixture.h"
 #include "frontend/WatchVideoStore.h"
 #include "platform/analytics/ErrorReportingSdk.h"
-#include "state/Data.h"
+#include "frontend/Data.h"
 #include "state/GameConstants.h"
 #include "state/PreferenceManager.h"
 

@@ -1,4 +1,4 @@
-#include "loading/LoadingProgress.h"
+#include "loading/bars/LoadingProgress.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
