@@ -11,10 +11,11 @@ TEST(ProcessStatsTest, TheProcessStartedJustBeforeItsStaticObjects) {
   const auto sinceStart = app::SecondsSinceProcessStart();
   const double sinceMain = app::SecondsSinceMainStarted();
   ASSERT_TRUE(sinceStart.has_value());
-  // The kernel's start time comes in clock ticks (10 ms here); exec and the
-  // dynamic loader take well under a second.
+  // The kernel's start time comes in clock ticks (10 ms here). How long exec
+  // and the loader took is no test's business (a sanitized binary on a busy
+  // machine takes seconds); the bound only catches ticks read as seconds.
   EXPECT_GE(*sinceStart, sinceMain - 0.011);
-  EXPECT_LT(*sinceStart, sinceMain + 1.0);
+  EXPECT_LT(*sinceStart, sinceMain + 60.0);
 }
 
 TEST(ProcessStatsTest, PeakResidentMemoryCountsPagesTouched) {
