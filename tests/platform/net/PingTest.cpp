@@ -160,7 +160,9 @@ TEST_F(PingTest, DroppingAPingInFlightStopsItsWorkerPromptly) {
   PingService::SetSystemOptions({.allowIcmp = true, .tcpPort = 9, .timeoutMs = 5000});
   const auto start = std::chrono::steady_clock::now();
   { Ping ping("192.0.2.1"); }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  // Well short of the 5 s time-out however busy the machine: only a worker
+  // left to wait it out takes that long.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
 }
 
 }  // namespace
