@@ -140,7 +140,10 @@ class Pinger : public engine::Component {
   void Start() override {
     switch (how_) {
       case Rearm::Lambda: ArmLambda(offset_); break;
-      case Rearm::Repeating: InvokeRepeating(name_, [] { ++g_wakeUps; }, offset_, kPeriod); break;
+      case Rearm::Repeating:
+        InvokeRepeating(
+            name_, [] { ++g_wakeUps; }, offset_, kPeriod);
+        break;
       case Rearm::ByName: Invoke(name_, offset_); break;
     }
   }

@@ -133,8 +133,8 @@ void Report(benchmark::State& state, const GamePlayRun& run, double simulatedPer
   state.counters["triggers"] = stats.triggers;
   state.counters["touching"] = stats.touchingPairs;
   state.counters["traffic"] = manager->vehicleCount + manager->pedestrianCount + manager->chaseVehicleCount;
-  state.counters["x_realtime"] = benchmark::Counter(static_cast<double>(state.iterations()) * simulatedPerIteration,
-                                                    benchmark::Counter::kIsRate);
+  state.counters["x_realtime"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * simulatedPerIteration, benchmark::Counter::kIsRate);
 }
 
 void BM_GamePlayFixedStep(benchmark::State& state) {
@@ -167,6 +167,11 @@ void BM_GamePlayFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_GamePlayFixedStep)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GamePlayFrame)->ArgName("variant")->Arg(kStanding)->Arg(kRiding)->Arg(kNoTraffic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GamePlayFrame)
+    ->ArgName("variant")
+    ->Arg(kStanding)
+    ->Arg(kRiding)
+    ->Arg(kNoTraffic)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -80,8 +80,8 @@ void AddTraffic(int cars, int crates) {
     auto* crate = engine::GameObject::Create("Crate");
     const float angle = static_cast<float>(i) * 2.39996f;
     const float radius = 4.0f + static_cast<float>(i % 40) * 1.5f;
-    crate->transform()->SetPosition({radius * std::cos(angle), 0.5f + static_cast<float>(i % 3) * 1.05f,
-                                     radius * std::sin(angle)});
+    crate->transform()->SetPosition(
+        {radius * std::cos(angle), 0.5f + static_cast<float>(i % 3) * 1.05f, radius * std::sin(angle)});
     crate->AddComponent<engine::Rigidbody>()->mass = 20;
     if (i % 2)
       crate->AddComponent<engine::BoxCollider>();

@@ -57,9 +57,7 @@ class WholeFileRewriteStore final : public engine::PrefStore {
     }
     return std::get<std::string>(found->second);
   }
-  bool SetString(std::string_view key, std::string_view value) override {
-    return Put(key, std::string(value));
-  }
+  bool SetString(std::string_view key, std::string_view value) override { return Put(key, std::string(value)); }
   bool HasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
   bool DeleteKey(std::string_view key) override {
     if (const auto found = values_.find(key); found != values_.end()) values_.erase(found);
@@ -85,11 +83,10 @@ class WholeFileRewriteStore final : public engine::PrefStore {
     std::string xml = "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n";
     for (const auto& [key, value] : values_) {
       if (const int* number = std::get_if<int>(&value)) {
-        xml += "    <int name=\"" + XmlEscaped(key) + "\" value=\"" + std::to_string(*number) +
-               "\" />\n";
+        xml += "    <int name=\"" + XmlEscaped(key) + "\" value=\"" + std::to_string(*number) + "\" />\n";
       } else {
-        xml += "    <string name=\"" + XmlEscaped(key) + "\">" +
-               XmlEscaped(std::get<std::string>(value)) + "</string>\n";
+        xml +=
+            "    <string name=\"" + XmlEscaped(key) + "\">" + XmlEscaped(std::get<std::string>(value)) + "</string>\n";
       }
     }
     return xml + "</map>\n";
@@ -123,8 +120,7 @@ fs::path BenchRoot() {
 
 fs::path FreshBenchDir() {
   std::random_device random;
-  const fs::path dir = BenchRoot() / ("crust-bench-prefs-" + std::to_string(getpid()) + "-" +
-                                      std::to_string(random()));
+  const fs::path dir = BenchRoot() / ("crust-bench-prefs-" + std::to_string(getpid()) + "-" + std::to_string(random()));
   fs::create_directories(dir);
   return dir;
 }
@@ -144,8 +140,7 @@ std::unique_ptr<engine::PrefStore> OpenRewrite(const fs::path& dir) {
 }
 
 // Overwrites existing keys in turn, the way the game bumps coins and unlocks.
-void DurableWrite(benchmark::State& state,
-                  std::unique_ptr<engine::PrefStore> (*openStore)(const fs::path&)) {
+void DurableWrite(benchmark::State& state, std::unique_ptr<engine::PrefStore> (*openStore)(const fs::path&)) {
   const fs::path dir = FreshBenchDir();
   {
     auto store = openStore(dir);
@@ -191,8 +186,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       if (run.error_occurred || !(median || run.run_type == Run::RT_Iteration)) continue;
       const auto keys = static_cast<int>(run.counters.at("keys").value);
-      const double micros =
-          run.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      const double micros = run.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
       microsPerWrite_[run.run_name.function_name][keys] = micros;
     }
   }
@@ -202,13 +196,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const auto rewrite = microsPerWrite_.find("BM_WholeFileRewrite");
     if (sqlite == microsPerWrite_.end() || rewrite == microsPerWrite_.end()) return;
     std::printf("\nDurable write, real time per write (files in %s)\n", BenchRoot().c_str());
-    std::printf("%6s %16s %20s %18s\n", "keys", "SqlitePrefStore", "whole-file rewrite",
-                "rewrite / SQLite");
+    std::printf("%6s %16s %20s %18s\n", "keys", "SqlitePrefStore", "whole-file rewrite", "rewrite / SQLite");
     for (const auto& [keys, sqliteMicros] : sqlite->second) {
       const auto other = rewrite->second.find(keys);
       if (other == rewrite->second.end()) continue;
-      std::printf("%6d %13.1f us %17.1f us %17.2fx\n", keys, sqliteMicros, other->second,
-                  other->second / sqliteMicros);
+      std::printf("%6d %13.1f us %17.1f us %17.2fx\n", keys, sqliteMicros, other->second, other->second / sqliteMicros);
     }
   }
 

@@ -45,9 +45,8 @@ void Update(benchmark::State& state, Kind kind) {
   SoundManager& manager = sounds.manager();
   for (auto _ : state) manager.Update();
   state.SetComplexityN(entries);
-  state.counters["per_entry"] =
-      benchmark::Counter(static_cast<double>(entries), benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+  state.counters["per_entry"] = benchmark::Counter(
+      static_cast<double>(entries), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_UpdatePlaying(benchmark::State& state) { Update(state, Kind::Playing); }

@@ -194,6 +194,4 @@ void AdmobAdsManager::ResetStatics() {
 
 // The next return from the background then only clears the flag instead of
 // putting an app-open ad over the one just shown.
-void AdmobAdsManager::MarkFullScreenAdPresent() {
-  AppOpenAdManager::isInterstialAdPresent = true;
-}
+void AdmobAdsManager::MarkFullScreenAdPresent() { AppOpenAdManager::isInterstialAdPresent = true; }

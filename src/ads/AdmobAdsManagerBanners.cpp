@@ -142,21 +142,20 @@ void AdmobAdsManager::HideBanner() {
 bool AdmobAdsManager::IsMediumBannerReady() { return isMediumBannerLoaded; }
 
 void AdmobAdsManager::LoadMediumBanner() {
-  if (!AdsEnabled() || IsMediumBannerReady() || mediumBannerStatus == AdsLoadingStatus::Loading ||
-      !InternetReachable())
+  if (!AdsEnabled() || IsMediumBannerReady() || mediumBannerStatus == AdsLoadingStatus::Loading || !InternetReachable())
     return;
   BannerView* view = nullptr;
   if (MediumBanner_Medium_Ecpm) {
     MediumbannerLowEcpm.Add({SelfRef(), &AdmobAdsManager::LoadMediumBanner});
     Admob_LogHelper::LogSender(AdmobEvents::MediumBanner_Load_MediumEcpm);
-    MediumBannerMediumEcpm = std::make_unique<BannerView>(ADMOB_ID.MediumBanner_Medium_Ecpm,
-                                                          AdSize::MediumRectangle(), AdPosition::BottomLeft);
+    MediumBannerMediumEcpm = std::make_unique<BannerView>(ADMOB_ID.MediumBanner_Medium_Ecpm, AdSize::MediumRectangle(),
+                                                          AdPosition::BottomLeft);
     BindMediumBannerEvents_M_Ecpm();
     view = MediumBannerMediumEcpm.get();
   } else if (MediumBanner_Low_Ecpm) {
     Admob_LogHelper::LogSender(AdmobEvents::MediumBanner_Load_LowEcpm);
-    MediumBannerLowEcpm = std::make_unique<BannerView>(ADMOB_ID.MediumBanner_Low_Ecpm, AdSize::MediumRectangle(),
-                                                       AdPosition::BottomLeft);
+    MediumBannerLowEcpm =
+        std::make_unique<BannerView>(ADMOB_ID.MediumBanner_Low_Ecpm, AdSize::MediumRectangle(), AdPosition::BottomLeft);
     BindMediumBannerEvents_L_Ecpm();
     view = MediumBannerLowEcpm.get();
   }
@@ -261,7 +260,9 @@ const AdmobAdsManager::BannerTier AdmobAdsManager::kBannerTiers[6] = {
      .lowTier = &MediumBanner_Low_Ecpm,
      .runFallback = [] { MediumbannerLowEcpm.Run(); },
      .dropReload =
-         [](AdmobAdsManager& m) { MediumbannerLowEcpm.Remove({m.SelfRef(), &AdmobAdsManager::LoadMediumBanner}); }},
+         [](AdmobAdsManager& m) {
+           MediumbannerLowEcpm.Remove({m.SelfRef(), &AdmobAdsManager::LoadMediumBanner});
+         }},
     {.view = &AdmobAdsManager::MediumBannerLowEcpm,
      .unit = &ADMobID::MediumBanner_Low_Ecpm,
      .active = &MediumBanner_Low_Ecpm,

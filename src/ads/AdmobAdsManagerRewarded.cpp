@@ -68,12 +68,10 @@ void AdmobAdsManager::BindRewardedEvents_H_Ecpm() {
     OnMainThread(self, [text = error.ToString()](AdmobAdsManager& m) { m.Rewarded_FailedToLoad(text); });
   };
   ad.onAdOpening += [self] { OnMainThread(self, [](AdmobAdsManager& m) { m.Rewarded_Opening(); }); };
-  ad.onAdFailedToShow += [self](const AdError&) {
-    OnMainThread(self, [](AdmobAdsManager& m) { m.Rewarded_FailedToShow(); });
-  };
-  ad.onUserEarnedReward += [self](const engine::ads::Reward&) {
-    OnMainThread(self, [](AdmobAdsManager& m) { m.Rewarded_EarnedReward(); });
-  };
+  ad.onAdFailedToShow +=
+      [self](const AdError&) { OnMainThread(self, [](AdmobAdsManager& m) { m.Rewarded_FailedToShow(); }); };
+  ad.onUserEarnedReward +=
+      [self](const engine::ads::Reward&) { OnMainThread(self, [](AdmobAdsManager& m) { m.Rewarded_EarnedReward(); }); };
   ad.onAdClosed += [self] { OnMainThread(self, [](AdmobAdsManager& m) { m.Rewarded_Closed(); }); };
   ad.onPaidEvent += PaidHandler(ADMOB_ID.RewardedVideo, gameObject()->name());
 }
@@ -142,11 +140,10 @@ void AdmobAdsManager::LoadRewardedInterstitial() {
     return;
   Admob_LogHelper::LogSender(AdmobEvents::LoadRewardedInterstitialAd_H_ECPM);
   const Self self = SelfRef();
-  RewardedInterstitialAd::Load(
-      ADMOB_ID.RewardedInt, engine::ads::AdRequest::Default(),
-      [self](std::shared_ptr<RewardedInterstitialAd> ad, const std::optional<AdError>& error) {
-        adLoadCallbackHighECPM(self, std::move(ad), error);
-      });
+  RewardedInterstitialAd::Load(ADMOB_ID.RewardedInt, engine::ads::AdRequest::Default(),
+                               [self](std::shared_ptr<RewardedInterstitialAd> ad, const std::optional<AdError>& error) {
+                                 adLoadCallbackHighECPM(self, std::move(ad), error);
+                               });
   riAdStatus = AdsLoadingStatus::Loading;
 }
 

@@ -142,7 +142,8 @@ void AppOpenAdManager::ShowAppOpenAd() {
   firebasecall::LogGAEvent("Admob_AppOpen_Show");
   held->Show();
   toggle = false;
-  Invoke("AppOpenToggle", [this] { AppOpenToggle(); }, 1.0);
+  Invoke(
+      "AppOpenToggle", [this] { AppOpenToggle(); }, 1.0);
 }
 
 void AppOpenAdManager::AttachHandlers(AppOpenAd& target) {
@@ -176,7 +177,8 @@ void AppOpenAdManager::AttachHandlers(AppOpenAd& target) {
 void AppOpenAdManager::OnDismissed() {
   engine::Debug::Log("AppOpenAd dismissed.");
   isShowingAd = false;
-  Invoke("OffShowingAds", [this] { OffShowingAds(); }, 0.5);
+  Invoke(
+      "OffShowingAds", [this] { OffShowingAds(); }, 0.5);
   if (isbannerhide) {
     isbannerhide = false;
     if (auto* ads = handler.get()) {

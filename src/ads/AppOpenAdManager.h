@@ -21,8 +21,8 @@ class AdmobAdsManager;
 class AppOpenAdManager : public engine::Component {
  public:
   using UtcClock = std::function<std::chrono::system_clock::time_point()>;
-  using AdLoader = std::function<void(const std::string& unit, engine::ScreenOrientation,
-                                      const engine::ads::AdRequest&, engine::ads::AppOpenAd::LoadCallback)>;
+  using AdLoader = std::function<void(const std::string& unit, engine::ScreenOrientation, const engine::ads::AdRequest&,
+                                      engine::ads::AppOpenAd::LoadCallback)>;
 
   static constexpr const char* kObjectName = "AppOpenAdManager";
   static constexpr const char* kUnitSetting = "ads.app_open_unit";
@@ -30,10 +30,10 @@ class AppOpenAdManager : public engine::Component {
   static constexpr std::chrono::hours kMaxAdAge{4};
 
   std::string CURRENT_AD_UNIT_ID = "app-open";  // setting
-  engine::Ref<AdmobAdsManager> handler;          // scene reference
-  bool toggle = true;         // a show is allowed; false for 1 s after each show
-  bool isbannerhide = false;  // the small banners were hidden by the last show
-  bool isrecthide = false;    // declared by the scene, never used
+  engine::Ref<AdmobAdsManager> handler;         // scene reference
+  bool toggle = true;                           // a show is allowed; false for 1 s after each show
+  bool isbannerhide = false;                    // the small banners were hidden by the last show
+  bool isrecthide = false;                      // declared by the scene, never used
   bool is2ndbannerhide = false;
 
   // A full-screen ad of the ads manager was shown since the last resume.

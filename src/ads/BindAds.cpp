@@ -3,11 +3,11 @@
 #include <string>
 
 #include "ads/AdmobAdsManager.h"
-#include "ads/BindAppOpen.h"
-#include "analytics/AdmobEvents.h"
 #include "ads/Admob_LogHelper.h"
+#include "ads/BindAppOpen.h"
 #include "ads/LoadingAds.h"
 #include "ads/Logging.h"
+#include "analytics/AdmobEvents.h"
 #include "loading/bars/LoadingProgress.h"
 #include "platform/engine/Reflection.h"
 
@@ -78,10 +78,8 @@ void BindHandler(engine::Registry& registry) {
     // to hand over: the interstitial's follow-up is none, the rewarded shows
     // pay through GiveReward.
     b.Op("ShowInt", [](Handler& self, bool isLoading, bool isDelay) { self.ShowInt(nullptr, isLoading, isDelay); });
-    b.Op("ShowRewardedAdsBoth",
-         [](Handler& self) { return self.ShowRewardedAdsBoth(GiveRewardOf(self)); });
-    b.Op("ShowRewardedVideo",
-         [](Handler& self) { return self.ShowRewardedVideo(GiveRewardOf(self)); });
+    b.Op("ShowRewardedAdsBoth", [](Handler& self) { return self.ShowRewardedAdsBoth(GiveRewardOf(self)); });
+    b.Op("ShowRewardedVideo", [](Handler& self) { return self.ShowRewardedVideo(GiveRewardOf(self)); });
     b.Op("ShowRewardedInterstitialAd",
          [](Handler& self) { return self.ShowRewardedInterstitialAd(GiveRewardOf(self)); });
     b.Op("ShowRewardVideo", &Handler::ShowRewardVideo);

@@ -19,7 +19,8 @@ void Hide(engine::GameObject* object) {
 }  // namespace
 
 void CustomAdCaller::OnEnable() {
-  Invoke("WaitToAdLoad", [this] { WaitToAdLoad(); }, kPanelShownSeconds);
+  Invoke(
+      "WaitToAdLoad", [this] { WaitToAdLoad(); }, kPanelShownSeconds);
 }
 
 void CustomAdCaller::AdmobInterstitail() {
@@ -42,7 +43,8 @@ void CustomAdCaller::WaitToAdLoad() {
     InternetResponce(1);
   else
     RestartCountdown();
-  Invoke("HideP", [this] { HideP(); }, kHideAfterSeconds);
+  Invoke(
+      "HideP", [this] { HideP(); }, kHideAfterSeconds);
 }
 
 void CustomAdCaller::HideP() {

@@ -20,11 +20,11 @@ class Handler : public engine::Component {
   using AfterLoading = std::function<void()>;
 
   // --- Settings and state ----------------------------------------------------
-  bool EnableTestModeAds = false;  // test unit ids, secondary network in test mode
-  bool DisableDebugLogs = true;    // copied to AdmobAdsManager::Logs at creation
+  bool EnableTestModeAds = false;           // test unit ids, secondary network in test mode
+  bool DisableDebugLogs = true;             // copied to AdmobAdsManager::Logs at creation
   engine::Ref<engine::GameObject> Loading;  // the ad-loading overlay
-  int a = 0;                       // ShowRewardedAdsBoth's alternation
-  bool isIAdLoaded = false;        // interstitial readiness at the last ShowInt
+  int a = 0;                                // ShowRewardedAdsBoth's alternation
+  bool isIAdLoaded = false;                 // interstitial readiness at the last ShowInt
 
   // One status per slot; written only by the ads manager.
   static AdsLoadingStatus rAdStatus;

@@ -6,13 +6,15 @@
 LoadingAds::Callback LoadingAds::Notify;
 
 void LoadingAds::OnEnable() {
-  Invoke("ShowInt", [this] { ShowInt(); }, isAdLoaded ? kReadyShowDelay : kWaitingShowDelay);
+  Invoke(
+      "ShowInt", [this] { ShowInt(); }, isAdLoaded ? kReadyShowDelay : kWaitingShowDelay);
   if (progress) progress->multiplaxer = isAdLoaded ? kReadyFillRate : kWaitingFillRate;
 }
 
 void LoadingAds::ShowInt() {
   if (handler) handler->ShowInterstitialAd();
-  Invoke("ShowNextScreen", [this] { ShowNextScreen(); }, kNextScreenDelay);
+  Invoke(
+      "ShowNextScreen", [this] { ShowNextScreen(); }, kNextScreenDelay);
 }
 
 void LoadingAds::ShowNextScreen() {

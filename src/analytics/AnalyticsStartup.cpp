@@ -22,9 +22,7 @@ void CreatePersistentAnalyticsObjects() {
   CreateKept<CheckInternetPing_GF>("CheckInternetPing");
 }
 
-void DeclareAnalyticsSettings() {
-  CheckInternetPing_GF::DeclareSettings();
-}
+void DeclareAnalyticsSettings() { CheckInternetPing_GF::DeclareSettings(); }
 
 void ResetAnalyticsStatics() {
   firebasecall::ResetStatics();

@@ -21,9 +21,9 @@ class CheckInternetPing_GF : public engine::Component {
   // The first checker created.
   static engine::Ref<CheckInternetPing_GF> _instance;
 
-  float timeOut = 1;     // seconds, longest wait for the echo
-  float tempTime = 0;    // seconds waited so far; shared by every running check
-  bool busy = false;     // a check started through CheckInternetConnection runs
+  float timeOut = 1;   // seconds, longest wait for the echo
+  float tempTime = 0;  // seconds waited so far; shared by every running check
+  bool busy = false;   // a check started through CheckInternetConnection runs
 
   void Awake() override;
 

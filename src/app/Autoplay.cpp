@@ -63,9 +63,8 @@ int Autoplay::Run() {
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   out_ << "autoplay: both levels completed in " << Seconds(gameSeconds) << " of game time (" << Seconds(wall)
-       << " on the clock); coins "
-       << engine::PlayerPrefs::GetInt(PrefKeys::kTotalCoins, PrefKeys::kDefaultTotalCoins) << " XP "
-       << engine::PlayerPrefs::GetInt(PrefKeys::kTotalXP, PrefKeys::kDefaultTotalXP) << std::endl;
+       << " on the clock); coins " << engine::PlayerPrefs::GetInt(PrefKeys::kTotalCoins, PrefKeys::kDefaultTotalCoins)
+       << " XP " << engine::PlayerPrefs::GetInt(PrefKeys::kTotalXP, PrefKeys::kDefaultTotalXP) << std::endl;
   return 0;
 }
 

@@ -68,7 +68,7 @@ class AutoplayDriver {
   AutoplayPilot pilot_;
   AutoplayGoal planned_;
   bool hasPlan_ = false;
-  double lastMoving_ = -1;   // game time the bike last made way (or was let go)
+  double lastMoving_ = -1;  // game time the bike last made way (or was let go)
   double lastGrounded_ = -1;
   double backOffUntil_ = -1;
   float backOffSteer_ = 0;

@@ -9,18 +9,18 @@ namespace {
 
 using engine::Vector3;
 
-constexpr size_t kSearchWindow = 4;     // segments ahead in which the bike may have got on
-constexpr float kCornerHorizon = 80;    // metres ahead whose bends already count
-constexpr float kStraight = 10;         // degrees: less is no bend
+constexpr size_t kSearchWindow = 4;   // segments ahead in which the bike may have got on
+constexpr float kCornerHorizon = 80;  // metres ahead whose bends already count
+constexpr float kStraight = 10;       // degrees: less is no bend
 constexpr float kQuarterTurnSpeed = 5.5f;
-constexpr float kTurnRoundSpeed = 3;    // m/s for a bend back on itself
-constexpr float kFastBend = 14;         // m/s at the mildest bend that counts
-constexpr float kStill = 0.3f;          // m/s: slower counts as standing
-constexpr float kSpeedBand = 0.3f;      // throttle below target - band
-constexpr float kBrakeBand = 0.7f;      // brake above target + band
-constexpr float kBackUpReach = 6;       // metres: a goal this close behind is reached backwards
+constexpr float kTurnRoundSpeed = 3;  // m/s for a bend back on itself
+constexpr float kFastBend = 14;       // m/s at the mildest bend that counts
+constexpr float kStill = 0.3f;        // m/s: slower counts as standing
+constexpr float kSpeedBand = 0.3f;    // throttle below target - band
+constexpr float kBrakeBand = 0.7f;    // brake above target + band
+constexpr float kBackUpReach = 6;     // metres: a goal this close behind is reached backwards
 constexpr float kBackUpSpeed = 1.5f;
-constexpr float kBackUpLane = 2;        // metres sideways at most
+constexpr float kBackUpLane = 2;  // metres sideways at most
 
 float FlatLength(const Vector3& v) { return std::hypot(v.x, v.z); }
 Vector3 Flat(const Vector3& v) { return {v.x, 0, v.z}; }
@@ -156,9 +156,8 @@ PilotCommand AutoplayPilot::Drive(const BikeState& bike, float clearAhead) {
     command.brake = bike.speed > -kBackUpSpeed;
     return command;
   }
-  const float lookahead =
-      std::clamp(tuning_.lookaheadMin + tuning_.lookaheadPerSpeed * std::abs(bike.speed), tuning_.lookaheadMin,
-                 tuning_.lookaheadMax);
+  const float lookahead = std::clamp(tuning_.lookaheadMin + tuning_.lookaheadPerSpeed * std::abs(bike.speed),
+                                     tuning_.lookaheadMin, tuning_.lookaheadMax);
   aim_ = PointAt(progress_ + lookahead);
   if (SideStepping()) {
     const Vector3 along = Flat(PointAt(progress_ + lookahead + 1) - PointAt(progress_ + lookahead - 1));

@@ -26,16 +26,16 @@ struct PilotCommand {
 };
 
 struct PilotTuning {
-  float topSpeed = 16;        // m/s, the bike's
-  float handling = 70;        // degrees of yaw per second at full steering
-  float steerFullSpeed = 4;   // m/s: slower, the steering bites less
-  float lookaheadMin = 4;     // metres
+  float topSpeed = 16;             // m/s, the bike's
+  float handling = 70;             // degrees of yaw per second at full steering
+  float steerFullSpeed = 4;        // m/s: slower, the steering bites less
+  float lookaheadMin = 4;          // metres
   float lookaheadPerSpeed = 0.5f;  // metres more per m/s
   float lookaheadMax = 12;
-  float plannedBraking = 5;   // m/s² the speed plan counts on (the brake gives more)
+  float plannedBraking = 5;    // m/s² the speed plan counts on (the brake gives more)
   float arrivalRadius = 1.2f;  // metres from the end that count as there
-  float followGap = 4;        // metres kept to whatever is in the way
-  float cornerShare = 1;      // of CornerSpeed: less in a lane marked out by hurdles
+  float followGap = 4;         // metres kept to whatever is in the way
+  float cornerShare = 1;       // of CornerSpeed: less in a lane marked out by hurdles
 };
 
 class AutoplayPilot {

@@ -53,8 +53,8 @@ struct CentrePoint {
   int edge;
 };
 
-std::vector<CentrePoint> CentreLine(const RoadGraph& roads, const std::vector<int>& nodes, int fromEdge,
-                                    int goalEdge, const RouteRequest& request) {
+std::vector<CentrePoint> CentreLine(const RoadGraph& roads, const std::vector<int>& nodes, int fromEdge, int goalEdge,
+                                    const RouteRequest& request) {
   std::vector<CentrePoint> line{{ProjectOnEdge(roads, fromEdge, request.from), fromEdge}};
   for (size_t k = 0; k < nodes.size(); ++k) {
     const int leaving = k + 1 < nodes.size() ? roads.EdgeBetween(nodes[k], nodes[k + 1]) : goalEdge;

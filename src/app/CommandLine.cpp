@@ -1,7 +1,6 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
-
 #include <cstdlib>
 #include <exception>
 #include <string>
@@ -19,8 +18,8 @@ namespace app {
 
 void DescribeOptions(CLI::App& cli, CommandLine& options) {
   auto* headless = cli.add_flag("--headless", options.headless, "run without a window, on the virtual clock");
-  auto* scripts =
-      cli.add_option("--script", options.scripts, "play scenario files (headless unless --window)")->check(CLI::ExistingFile);
+  auto* scripts = cli.add_option("--script", options.scripts, "play scenario files (headless unless --window)")
+                      ->check(CLI::ExistingFile);
   cli.add_flag("--window", options.window,
                "play the --script files in the game's window: every frame drawn, still on the virtual clock")
       ->needs(scripts)
@@ -94,8 +93,8 @@ std::optional<int> RunDesktopAlone(const CommandLine& options, std::ostream& out
   const auto dataDir = engine::ResolveDataDirectory(options.dataDir);
   const auto lock = engine::DataDirectoryLock::Take(dataDir);
   if (lock.status() == engine::DataDirectoryLock::Status::HeldByAnother) {
-    out << "crust-courier: another copy of the game is already playing with the saved progress in "
-        << dataDir.string() << "; close it first, or start this one with another --data-dir\n";
+    out << "crust-courier: another copy of the game is already playing with the saved progress in " << dataDir.string()
+        << "; close it first, or start this one with another --data-dir\n";
     return 1;
   }
   return desktop(options, out);

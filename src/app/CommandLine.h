@@ -25,8 +25,8 @@ struct CommandLine {
   bool verbose = false;
   double seconds = 5.0;  // how long a plain headless run (or a screenshot run) plays, in game seconds
   std::optional<std::filesystem::path> screenshot;  // the window's frame after `seconds`, as PNG
-  bool devOverlay = false;  // the window starts with the F1 overlay shown
-  std::string scene;        // the window's first scene; empty: the start-up scene
+  bool devOverlay = false;                          // the window starts with the F1 overlay shown
+  std::string scene;                                // the window's first scene; empty: the start-up scene
 };
 
 // The game in a window; nullopt when no window opens. The executable passes

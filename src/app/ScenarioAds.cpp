@@ -22,14 +22,14 @@ constexpr const char* kExpressionUsage =
 
 Result<AdNetwork> NetworkArg(const Token& token) {
   auto network = engine::ads::ParseAdNetwork(token.text);
-  if (!network || token.quoted)
-    return Failure{"unknown ad network '" + token.text + "' (use primary or secondary)"};
+  if (!network || token.quoted) return Failure{"unknown ad network '" + token.text + "' (use primary or secondary)"};
   return *network;
 }
 
 Result<int64_t> PaidValueArg(const Token& token) {
   auto value = engine::ParseInteger(token.text);
-  if (!value || token.quoted || *value < 0) return Failure{"a paid value is a whole number >= 0, not '" + token.text + "'"};
+  if (!value || token.quoted || *value < 0)
+    return Failure{"a paid value is a whole number >= 0, not '" + token.text + "'"};
   return *value;
 }
 

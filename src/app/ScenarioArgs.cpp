@@ -22,8 +22,8 @@ engine::Result<int> CountArg(const Token& token, const char* what, int least) {
   if (number && *number > static_cast<double>(kMaxCount))
     return Failure{std::string(what) + " must be at most " + std::to_string(kMaxCount) + ", not '" + token.text + "'"};
   if (!whole || *whole < least)
-    return Failure{std::string(what) + " must be a whole number >= " + std::to_string(least) + ", not '" +
-                   token.text + "'"};
+    return Failure{std::string(what) + " must be a whole number >= " + std::to_string(least) + ", not '" + token.text +
+                   "'"};
   return static_cast<int>(*whole);
 }
 

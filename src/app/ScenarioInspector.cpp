@@ -112,7 +112,7 @@ using Builtin = std::function<Result<Value>(GameApp&, const std::vector<Token>&)
 // audio CHANNEL: the channel's sound manager table (none before the manager
 // made its tables, which reads as empty).
 Result<const TovikTools::SoundManager::SoundManager::AudioTable*> AudioChannel(const std::vector<Token>& args,
-                                                                                 const char* usage) {
+                                                                               const char* usage) {
   using TovikTools::SoundManager::SoundManager;
   if (args.size() != 1) return Failure{std::string("usage: ") + usage};
   const std::string& channel = args[0].text;
@@ -142,26 +142,35 @@ Result<Value> AudioVolume(const std::vector<Token>& args) {
   return Value::FromFloat(newest.audioSource ? newest.audioSource->outputVolume() : 0.0f);
 }
 
-Result<Value> NeedOne(const std::vector<Token>& args, const char* usage, const std::function<Value(const std::string&)>& fn) {
+Result<Value> NeedOne(const std::vector<Token>& args, const char* usage,
+                      const std::function<Value(const std::string&)>& fn) {
   if (args.size() != 1) return Failure{std::string("usage: ") + usage};
   return fn(args[0].text);
 }
 
 const std::map<std::string, Builtin, std::less<>>& Builtins() {
   static const std::map<std::string, Builtin, std::less<>> builtins = {
-      {"pref", [](GameApp&, const std::vector<Token>& a) {
+      {"pref",
+       [](GameApp&, const std::vector<Token>& a) {
          return NeedOne(a, "pref KEY", [](const std::string& k) { return Value(engine::PlayerPrefs::GetInt(k, 0)); });
        }},
-      {"pref-string", [](GameApp&, const std::vector<Token>& a) {
-         return NeedOne(a, "pref-string KEY", [](const std::string& k) { return Value(engine::PlayerPrefs::GetString(k)); });
+      {"pref-string",
+       [](GameApp&, const std::vector<Token>& a) {
+         return NeedOne(a, "pref-string KEY",
+                        [](const std::string& k) { return Value(engine::PlayerPrefs::GetString(k)); });
        }},
-      {"pref-exists", [](GameApp&, const std::vector<Token>& a) {
-         return NeedOne(a, "pref-exists KEY", [](const std::string& k) { return Value(engine::PlayerPrefs::HasKey(k)); });
+      {"pref-exists",
+       [](GameApp&, const std::vector<Token>& a) {
+         return NeedOne(a, "pref-exists KEY",
+                        [](const std::string& k) { return Value(engine::PlayerPrefs::HasKey(k)); });
        }},
-      {"log", [](GameApp& app, const std::vector<Token>& a) {
-         return NeedOne(a, "log \"TEXT\"", [&](const std::string& t) { return Value(app.capture().CountContaining(t)); });
+      {"log",
+       [](GameApp& app, const std::vector<Token>& a) {
+         return NeedOne(a, "log \"TEXT\"",
+                        [&](const std::string& t) { return Value(app.capture().CountContaining(t)); });
        }},
-      {"line", [](GameApp& app, const std::vector<Token>& a) {
+      {"line",
+       [](GameApp& app, const std::vector<Token>& a) {
          return NeedOne(a, "line \"TEXT\"", [&](const std::string& t) { return Value(app.capture().CountExactly(t)); });
        }},
       {"audio", [](GameApp&, const std::vector<Token>& a) { return AudioPlaying(a); }},

@@ -8,8 +8,7 @@
 
 namespace app {
 
-ScenarioRunner::ScenarioRunner(std::ostream& out, ScenarioOptions options)
-    : out_(out), options_(std::move(options)) {}
+ScenarioRunner::ScenarioRunner(std::ostream& out, ScenarioOptions options) : out_(out), options_(std::move(options)) {}
 
 int ScenarioRunner::Run(const std::vector<std::filesystem::path>& files) {
   const ScenarioWindow::Scope scope(options_.window);

@@ -9,8 +9,8 @@
 #include "app/ScenarioScreenshot.h"
 #include "platform/engine/Value.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/ui/UiObjects.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiObjects.h"
 #include "scenes/SceneCatalog.h"
 
 namespace app {

@@ -1,7 +1,6 @@
 // crust-courier: the game. A window where a display exists; --headless runs
 // without one; --script plays scenario files; --autoplay lets a bot play.
 #include <CLI/CLI.hpp>
-
 #include <iostream>
 
 #include "app/CommandLine.h"

@@ -43,16 +43,15 @@ std::string AudioTypeName() { return "Audio"; }
 // An operation whose one overload of this arity picks the C++ overload by
 // the argument; `call` gets the arguments as given.
 void AddPicking(ClassBinder<SoundManager>& b, std::string name, std::vector<std::string (*)()> parameterTypes,
-                std::string (*returnType)(),
-                std::function<engine::Result<Value>(const std::vector<Value>&)> call) {
+                std::string (*returnType)(), std::function<engine::Result<Value>(const std::vector<Value>&)> call) {
   engine::OperationInfo operation;
   operation.name = std::move(name);
   operation.isStatic = true;
   operation.parameterTypes = std::move(parameterTypes);
   operation.returnType = returnType;
   const size_t arity = operation.parameterTypes.size();
-  operation.call = [call = std::move(call), arity](engine::Identity*, const std::vector<Value>& args)
-      -> engine::Result<Value> {
+  operation.call = [call = std::move(call), arity](engine::Identity*,
+                                                   const std::vector<Value>& args) -> engine::Result<Value> {
     if (args.size() != arity)
       return engine::Failure{"takes " + std::to_string(arity) + " arguments, got " + std::to_string(args.size())};
     return call(args);
@@ -63,13 +62,15 @@ void AddPicking(ClassBinder<SoundManager>& b, std::string name, std::vector<std:
 using Finder = std::pair<Audio* (*)(int), Audio* (*)(const Clip&)>;
 
 void AddFinder(ClassBinder<SoundManager>& b, std::string name, Finder finder) {
-  AddPicking(b, std::move(name), {&IdOrClipType}, &AudioTypeName, [finder](const std::vector<Value>& args) -> engine::Result<Value> {
-    using AudioTraits = engine::ValueTraits<Audio*>;
-    if (IsId(args[0])) return AudioTraits::ToValue(finder.first(engine::ValueTraits<int>::FromValue(args[0]).value()));
-    auto clip = engine::ValueTraits<Clip>::FromValue(args[0]);
-    if (!clip) return engine::Failure{"argument 1 " + clip.error()};
-    return AudioTraits::ToValue(finder.second(clip.value()));
-  });
+  AddPicking(b, std::move(name), {&IdOrClipType}, &AudioTypeName,
+             [finder](const std::vector<Value>& args) -> engine::Result<Value> {
+               using AudioTraits = engine::ValueTraits<Audio*>;
+               if (IsId(args[0]))
+                 return AudioTraits::ToValue(finder.first(engine::ValueTraits<int>::FromValue(args[0]).value()));
+               auto clip = engine::ValueTraits<Clip>::FromValue(args[0]);
+               if (!clip) return engine::Failure{"argument 1 " + clip.error()};
+               return AudioTraits::ToValue(finder.second(clip.value()));
+             });
 }
 
 void BindPlaying(ClassBinder<SoundManager>& b) {
@@ -88,7 +89,8 @@ void BindPlaying(ClassBinder<SoundManager>& b) {
                if (IsBool(args[1]))
                  return Value(SoundManager::PlaySound(clip.value(), engine::detail::BoolFrom(args[1]).value()));
                auto volume = AsVolume(args[1]);
-               if (!volume) return engine::Failure{"argument 2 expects a volume or a loop flag, got " + args[1].Describe()};
+               if (!volume)
+                 return engine::Failure{"argument 2 expects a volume or a loop flag, got " + args[1].Describe()};
                return Value(SoundManager::PlaySound(clip.value(), volume.value()));
              });
   b.StaticOp("PlaySound", Overload<Clip, float, bool, engine::Transform*>(&SoundManager::PlaySound));
@@ -139,8 +141,7 @@ void BindState(ClassBinder<SoundManager>& b) {
   b.StaticProperty("globalVolume", &SoundManager::globalVolume, &SoundManager::SetGlobalVolume);
   b.StaticProperty("globalMusicVolume", &SoundManager::globalMusicVolume, &SoundManager::SetGlobalMusicVolume);
   b.StaticProperty("globalSoundsVolume", &SoundManager::globalSoundsVolume, &SoundManager::SetGlobalSoundsVolume);
-  b.StaticProperty("globalUISoundsVolume", &SoundManager::globalUISoundsVolume,
-                   &SoundManager::SetGlobalUISoundsVolume);
+  b.StaticProperty("globalUISoundsVolume", &SoundManager::globalUISoundsVolume, &SoundManager::SetGlobalUISoundsVolume);
   b.StaticOp("Init", &SoundManager::Init);
 }
 
@@ -168,9 +169,9 @@ void BindAudio(ClassBinder<Audio>& b) {
 
 void BindSoundManager() {
   auto& registry = engine::Registry::Instance();
-  registry.Enum<Audio::AudioType>("AudioType", {{"Music", Audio::AudioType::Music},
-                                               {"Sound", Audio::AudioType::Sound},
-                                               {"UISound", Audio::AudioType::UISound}});
+  registry.Enum<Audio::AudioType>(
+      "AudioType",
+      {{"Music", Audio::AudioType::Music}, {"Sound", Audio::AudioType::Sound}, {"UISound", Audio::AudioType::UISound}});
   registry.Class<SoundManager>("SoundManager", [](ClassBinder<SoundManager>& b) {
     BindPlaying(b);
     BindStopping(b);

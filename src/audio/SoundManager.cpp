@@ -1,8 +1,8 @@
 #include "audio/SoundManager.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Scenes.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Scenes.h"
 
 namespace TovikTools::SoundManager {
 
@@ -129,8 +129,8 @@ int SoundManager::Add(std::unique_ptr<Audio> audio) {
   return id;
 }
 
-int SoundManager::PlayMusic(Clip clip, float volume, bool loop, bool persist, float fadeInSeconds,
-                            float fadeOutSeconds, float currentMusicfadeOutSeconds, Transform* sourceTransform) {
+int SoundManager::PlayMusic(Clip clip, float volume, bool loop, bool persist, float fadeInSeconds, float fadeOutSeconds,
+                            float currentMusicfadeOutSeconds, Transform* sourceTransform) {
   if (const int existing = Prepare(Audio::AudioType::Music, clip); existing >= 0) return existing;
   StopAllMusic(currentMusicfadeOutSeconds);
   return Add(std::make_unique<Audio>(Audio::AudioType::Music, std::move(clip), loop, persist, volume, fadeInSeconds,
@@ -158,8 +158,8 @@ int SoundManager::PlayBusSong(Clip clip, float volume) {
 
 int SoundManager::PlaySound(Clip clip, float volume, bool loop, Transform* sourceTransform) {
   if (const int existing = Prepare(Audio::AudioType::Sound, clip); existing >= 0) return existing;
-  return Add(std::make_unique<Audio>(Audio::AudioType::Sound, std::move(clip), loop, false, volume, 0, 0,
-                                     sourceTransform));
+  return Add(
+      std::make_unique<Audio>(Audio::AudioType::Sound, std::move(clip), loop, false, volume, 0, 0, sourceTransform));
 }
 
 int SoundManager::PlaySound(Clip clip) { return PlaySound(std::move(clip), 1.0f, false, nullptr); }
@@ -197,9 +197,13 @@ void SoundManager::StopAllMusic(float fadeOutSeconds) {
   });
 }
 
-void SoundManager::StopAllSounds() { ForEach(soundsAudio.get(), [](Audio& audio) { audio.Stop(); }); }
+void SoundManager::StopAllSounds() {
+  ForEach(soundsAudio.get(), [](Audio& audio) { audio.Stop(); });
+}
 
-void SoundManager::StopAllUISounds() { ForEach(UISoundsAudio.get(), [](Audio& audio) { audio.Stop(); }); }
+void SoundManager::StopAllUISounds() {
+  ForEach(UISoundsAudio.get(), [](Audio& audio) { audio.Stop(); });
+}
 
 void SoundManager::PauseAll() {
   PauseAllMusic();
@@ -212,9 +216,13 @@ void SoundManager::PauseAllMusic() {
   ForEach(musicAudio.get(), [](Audio& audio) { audio.Pause(); });
 }
 
-void SoundManager::PauseAllSounds() { ForEach(soundsAudio.get(), [](Audio& audio) { audio.Pause(); }); }
+void SoundManager::PauseAllSounds() {
+  ForEach(soundsAudio.get(), [](Audio& audio) { audio.Pause(); });
+}
 
-void SoundManager::PauseAllUISounds() { ForEach(UISoundsAudio.get(), [](Audio& audio) { audio.Pause(); }); }
+void SoundManager::PauseAllUISounds() {
+  ForEach(UISoundsAudio.get(), [](Audio& audio) { audio.Pause(); });
+}
 
 void SoundManager::ResumeAll() {
   ResumeAllMusic();
@@ -222,11 +230,17 @@ void SoundManager::ResumeAll() {
   ResumeAllUISounds();
 }
 
-void SoundManager::ResumeAllMusic() { ForEach(musicAudio.get(), [](Audio& audio) { audio.Resume(); }); }
+void SoundManager::ResumeAllMusic() {
+  ForEach(musicAudio.get(), [](Audio& audio) { audio.Resume(); });
+}
 
-void SoundManager::ResumeAllSounds() { ForEach(soundsAudio.get(), [](Audio& audio) { audio.Resume(); }); }
+void SoundManager::ResumeAllSounds() {
+  ForEach(soundsAudio.get(), [](Audio& audio) { audio.Resume(); });
+}
 
-void SoundManager::ResumeAllUISounds() { ForEach(UISoundsAudio.get(), [](Audio& audio) { audio.Resume(); }); }
+void SoundManager::ResumeAllUISounds() {
+  ForEach(UISoundsAudio.get(), [](Audio& audio) { audio.Resume(); });
+}
 
 // --- Finding sounds -------------------------------------------------------------
 
@@ -253,8 +267,8 @@ Audio* SoundManager::GetUISoundAudio(const Clip& audioClip) { return Find(UISoun
 
 void SoundManager::Awake() {
   Init();
-  sceneLoadedToken_ = engine::Scenes::AddSceneLoaded(
-      [](const engine::Scene&, engine::LoadSceneMode) { OnSceneLoaded(); });
+  sceneLoadedToken_ =
+      engine::Scenes::AddSceneLoaded([](const engine::Scene&, engine::LoadSceneMode) { OnSceneLoaded(); });
 }
 
 void SoundManager::OnDestroy() {

@@ -15,8 +15,8 @@ class AnimatedText : public engine::Component {
  public:
   static constexpr double kCharacterSeconds = 0.05;
 
-  std::string objectiveText;  // the full text, taken from the widget at start()
-  std::string currentTxt;     // the part typed so far
+  std::string objectiveText;                     // the full text, taken from the widget at start()
+  std::string currentTxt;                        // the part typed so far
   std::shared_ptr<engine::AudioClip> textAudio;  // not played by this component
 
   void start();

@@ -19,8 +19,8 @@ class AutoText : public engine::Component {
  public:
   static constexpr double kCharacterSeconds = 0.05;
 
-  std::string objectiveText;  // the full text, taken from the widget when shown
-  std::string currentTxt;     // the part typed so far
+  std::string objectiveText;                     // the full text, taken from the widget when shown
+  std::string currentTxt;                        // the part typed so far
   std::shared_ptr<engine::AudioClip> textAudio;  // played on the interface channel per step, when set
   engine::Ref<engine::GameObject> okButton;      // hidden while typing
 

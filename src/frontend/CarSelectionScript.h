@@ -28,10 +28,10 @@ class CarSelectionScript : public engine::Component {
 
   // --- Scene references ----------------------------------------------------
   ObjectRef nextButton, previousButton, selectButton, purchaseButton, backButton;
-  ObjectRef priceBar;       // child 0 carries the price text
-  ObjectRef allCars;        // child n - 1 is bike n
+  ObjectRef priceBar;        // child 0 carries the price text
+  ObjectRef allCars;         // child n - 1 is bike n
   ObjectRef purchasePannel;  // child 0 the success message, child 1 the failure
-  ObjectRef _LSSobject;     // the level selection screen
+  ObjectRef _LSSobject;      // the level selection screen
   Clip buttonclicksound;
   // --- State ---------------------------------------------------------------
   int carCounter = 1;  // the bike on show, from 1

@@ -6,8 +6,8 @@
 #include "frontend/MainMenuScript.h"
 #include "loading/DPLoadScreen.h"
 #include "loading/bars/LoadingProgress.h"
-#include "platform/engine/Scenes.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Scenes.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "state/GameConstants.h"
 #include "state/PrefKeys.h"
@@ -79,7 +79,8 @@ void LevelSelectionHandler::Init_DrivingTestLevels() {
 void LevelSelectionHandler::MissionModeClicked() {
   Sounds::PlayUISound(buttonclicksound);
   Init_MissionLevels();
-  Invoke("SetCurrentLevelOnScreen", [this] { SetCurrentLevelOnScreen(); }, kCentringDelay);
+  Invoke(
+      "SetCurrentLevelOnScreen", [this] { SetCurrentLevelOnScreen(); }, kCentringDelay);
   SetShown(modeSelectionPannel, false);
   SetShown(missionSelectionPannel, true);
 }

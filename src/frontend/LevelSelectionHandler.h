@@ -42,11 +42,11 @@ class LevelSelectionHandler : public engine::Component {
   // --- Scene references ----------------------------------------------------
   ObjectRef modeSelectionPannel;
   ObjectRef missionSelectionPannel;
-  ObjectRef adsCaller;  // the in-menu loading panel; showing it starts the bar
+  ObjectRef adsCaller;                               // the in-menu loading panel; showing it starts the bar
   engine::Ref<engine::RectTransform> missionPannel;  // the strip; child k is mission k + 1
-  std::vector<ObjectRef> locks;     // per mission button, in strip order
-  std::vector<ObjectRef> Outlines;  // highlight per mission button
-  std::vector<ObjectRef> VideoBtn;  // video unlock button per mission button
+  std::vector<ObjectRef> locks;                      // per mission button, in strip order
+  std::vector<ObjectRef> Outlines;                   // highlight per mission button
+  std::vector<ObjectRef> VideoBtn;                   // video unlock button per mission button
   Clip buttonclicksound;
 
   // Opening the screen returns to the mode panel.

@@ -40,7 +40,8 @@ void MainMenuScript::Start() {
   InitializeGraphicSettings();
   InitializeSounds();
   ADsShower::ShowBanner();
-  Invoke("LoadBanner", [this] { LoadBanner(); }, kBannerRetrySeconds);
+  Invoke(
+      "LoadBanner", [this] { LoadBanner(); }, kBannerRetrySeconds);
   ADsShower::CheckInterstitalIsLoaded();
 }
 
@@ -66,9 +67,7 @@ void MainMenuScript::ShowBalance(const ObjectRef& display, int value) const {
   if (text) text->text = std::to_string(value);
 }
 
-void MainMenuScript::Open(const ObjectRef& panel, bool shown) const {
-  SetShown(panel, shown);
-}
+void MainMenuScript::Open(const ObjectRef& panel, bool shown) const { SetShown(panel, shown); }
 
 // --- Panels -----------------------------------------------------------------------
 

@@ -1,8 +1,8 @@
 // The sound, music and graphics settings of the main menu.
 #include "audio/SoundManager.h"
 #include "frontend/MainMenuScript.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 #include "state/PrefKeys.h"

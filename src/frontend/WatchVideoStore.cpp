@@ -6,11 +6,11 @@
 #include <string>
 
 #include "ads/ADsShower.h"
+#include "frontend/Data.h"
 #include "frontend/MainMenuScript.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
-#include "frontend/Data.h"
 #include "state/GameConstants.h"
 #include "state/PrefKeys.h"
 
@@ -43,12 +43,9 @@ int AddCoins(int balance, int reward) {
 
 const std::vector<WatchVideoStore::CoinOffer>& WatchVideoStore::CoinOffers() {
   static const std::vector<CoinOffer> offers{
-      {1, 500, &wV1, &WatchVideoStore::watchVideo1},
-      {2, 2000, &wV2, &WatchVideoStore::watchVideo2},
-      {3, 3500, &wV3, &WatchVideoStore::watchVideo3},
-      {4, 8000, &wV4, &WatchVideoStore::watchVideo4},
-      {5, 20000, &wV5, &WatchVideoStore::watchVideo5},
-      {10, 50000, &wV10, &WatchVideoStore::watchVideo10},
+      {1, 500, &wV1, &WatchVideoStore::watchVideo1},   {2, 2000, &wV2, &WatchVideoStore::watchVideo2},
+      {3, 3500, &wV3, &WatchVideoStore::watchVideo3},  {4, 8000, &wV4, &WatchVideoStore::watchVideo4},
+      {5, 20000, &wV5, &WatchVideoStore::watchVideo5}, {10, 50000, &wV10, &WatchVideoStore::watchVideo10},
   };
   return offers;
 }

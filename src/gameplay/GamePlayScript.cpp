@@ -6,8 +6,8 @@
 #include "gameplay/TimerScript.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Scenes.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Scenes.h"
 #include "platform/engine/Time.h"
 #include "platform/kits/Camera.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -29,20 +29,14 @@ void LoadScene(std::string_view name) { engine::Scenes::LoadScene(name); }
 
 }  // namespace
 
-void GamePlayScript::ResetStatics() {
-  _instance = nullptr;
-}
+void GamePlayScript::ResetStatics() { _instance = nullptr; }
 
 GamePlayScript::GameMode GamePlayScript::ModeFromMenu(int menuMode) {
   switch (menuMode) {
-    case GameConstants::kDrivingTestMode:
-      return GameMode::DrivingMode;
-    case GameConstants::kCareerMode:
-      return GameMode::CareerMode;
-    case GameConstants::kMissionMode:
-      return GameMode::MissionMode;
-    default:
-      return GameMode::FreeMode;
+    case GameConstants::kDrivingTestMode: return GameMode::DrivingMode;
+    case GameConstants::kCareerMode: return GameMode::CareerMode;
+    case GameConstants::kMissionMode: return GameMode::MissionMode;
+    default: return GameMode::FreeMode;
   }
 }
 
@@ -159,15 +153,10 @@ engine::Routine GamePlayScript::LevelCompleteSequence() {
 
 engine::GameObject* GamePlayScript::LicenceFor(int test) const {
   switch (test) {
-    case 1:
-      return beginnerDrivingLicense.get();
-    case 2:
-      return advanceDrivingLicense.get();
-    case 3:
-      return proDrivingLicense.get();
-    default:
-      engine::Debug::LogWarning("No licence picture for driving test " + std::to_string(test));
-      return nullptr;
+    case 1: return beginnerDrivingLicense.get();
+    case 2: return advanceDrivingLicense.get();
+    case 3: return proDrivingLicense.get();
+    default: engine::Debug::LogWarning("No licence picture for driving test " + std::to_string(test)); return nullptr;
   }
 }
 

@@ -267,8 +267,7 @@ void PlayerTriggerHandler::AfterPickUp() {
       AwardDelivery(30);
       break;
     case GameMode::CareerMode:
-    case GameMode::DrivingMode:
-      break;
+    case GameMode::DrivingMode: break;
   }
 }
 

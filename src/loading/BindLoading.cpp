@@ -5,10 +5,10 @@
 #include "loading/DPLoadScreen.h"
 #include "loading/Example.h"
 #include "loading/ExampleAddictive.h"
-#include "loading/bars/LoadingProgress.h"
 #include "loading/PressAnyKeyToContinue.h"
 #include "loading/ProgressBar.h"
 #include "loading/SceneSwitch_GP.h"
+#include "loading/bars/LoadingProgress.h"
 #include "loading/loadingBarManager.h"
 #include "platform/engine/Reflection.h"
 
@@ -76,16 +76,13 @@ void BindBars(engine::Registry& registry) {
 }
 
 void BindScreens(engine::Registry& registry) {
-  registry.Class<ProgressBar>("ProgressBar", [](ClassBinder<ProgressBar>& b) {
-    b.Field("slider", &ProgressBar::slider);
-  });
+  registry.Class<ProgressBar>("ProgressBar",
+                              [](ClassBinder<ProgressBar>& b) { b.Field("slider", &ProgressBar::slider); });
   registry.Class<PressAnyKeyToContinue>("PressAnyKeyToContinue", [](ClassBinder<PressAnyKeyToContinue>& b) {
     b.Field("text", &PressAnyKeyToContinue::text);
     b.Field("sceneIsReady", &PressAnyKeyToContinue::sceneIsReady);
   });
-  registry.Class<Blackout>("Blackout", [](ClassBinder<Blackout>& b) {
-    b.Field("blackImg", &Blackout::blackImg);
-  });
+  registry.Class<Blackout>("Blackout", [](ClassBinder<Blackout>& b) { b.Field("blackImg", &Blackout::blackImg); });
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
 #include "loading/loadingBarManager.h"
 
 #include "ads/AppOpenAdManager.h"
-#include "platform/engine/Scenes.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Scenes.h"
 #include "platform/engine/Time.h"
 
 void loadingBarManager::Start() {
   engine::Time::SetTimeScale(1);
   ResetBar();
-  Invoke("CheckForAppopen", [this] { CheckForAppopen(); }, kCheckSeconds);
+  Invoke(
+      "CheckForAppopen", [this] { CheckForAppopen(); }, kCheckSeconds);
   multiplaxer = kStartRate;
 }
 
@@ -31,7 +32,8 @@ void loadingBarManager::CheckForAppopen() {
   multiplaxer = kWaitingRate;
   engine::Debug::Log("AdopenNotAvilabeonFirstattempt");
   RequestAppOpenAd();
-  Invoke("CheckForAppopen", [this] { CheckForAppopen(); }, kCheckSeconds);
+  Invoke(
+      "CheckForAppopen", [this] { CheckForAppopen(); }, kCheckSeconds);
 }
 
 bool loadingBarManager::AppOpenAdReady() const {

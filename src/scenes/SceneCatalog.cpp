@@ -5,12 +5,12 @@
 #include "ads/AppOpenAdManager.h"
 #include "analytics/AnalyticsStartup.h"
 #include "audio/SoundManager.h"
+#include "frontend/Data.h"
+#include "frontend/RewardController.h"
 #include "platform/engine/SceneManager.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/loading/LoadingScenes.h"
 #include "scenes/menu/MainMenuScene.h"
-#include "frontend/Data.h"
-#include "frontend/RewardController.h"
 
 namespace scenes {
 

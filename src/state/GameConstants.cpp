@@ -65,20 +65,16 @@ std::vector<std::string> InitialPassengernames() {
   return {"Steve , Joseph & Celine", "Dave , Ajay & Alea", "Aprin , Emmanuel & Josh"};
 }
 
-std::vector<std::string> InitialStartTask() {
-  return {"Go & Deliver Pizza To The Person Who Order"};
-}
+std::vector<std::string> InitialStartTask() { return {"Go & Deliver Pizza To The Person Who Order"}; }
 
 std::vector<std::string> InitialMissionsObjective() {
-  return {"Hey! Pick and Drop a Customer waiting. Hurry Up!",
-          "Today's Misson! Pick and Drop 2 Customers.",
+  return {"Hey! Pick and Drop a Customer waiting. Hurry Up!", "Today's Misson! Pick and Drop 2 Customers.",
           "Today's Misson! Pick and Drop 2 Customers.", "Give Pick and Drop to 3 Customers.",
           "Final Mission! Provide Pick n Drop to 4 Customers. Thankyou."};
 }
 
 std::vector<float> InitialMissionsTime() {
-  return {100, 120, 140, 160, 220, 180, 210, 200, 190, 205, 195,
-          220, 180, 190, 210, 165, 180, 190, 210, 170, 220};
+  return {100, 120, 140, 160, 220, 180, 210, 200, 190, 205, 195, 220, 180, 190, 210, 165, 180, 190, 210, 170, 220};
 }
 
 }  // namespace

@@ -19,11 +19,10 @@ inline constexpr std::string_view kUnlockedMission = "UnlockedMission";
 inline constexpr std::string_view kSelectedMission = "SelectedMission";
 inline constexpr std::string_view kUnlockedDrivingTest = "UnlockedDrivingTest";
 inline constexpr std::string_view kSelectedDrivingTest = "SelectedDrivingTest";
-inline constexpr std::string_view kUnlockedMissionMode = "UnlockedMissionMode";  // written only
-inline constexpr std::string_view kUnlockedCareerMode = "UnlockedCareerMode";    // written only
-inline constexpr std::string_view kUnlockedDrivingTestMode =
-    "UnlockedDrivingTestMode";                                       // written only
-inline constexpr std::string_view kSelectedLevel = "SelectedLevel";  // written only
+inline constexpr std::string_view kUnlockedMissionMode = "UnlockedMissionMode";          // written only
+inline constexpr std::string_view kUnlockedCareerMode = "UnlockedCareerMode";            // written only
+inline constexpr std::string_view kUnlockedDrivingTestMode = "UnlockedDrivingTestMode";  // written only
+inline constexpr std::string_view kSelectedLevel = "SelectedLevel";                      // written only
 inline constexpr std::string_view kUnlockLevel = "unlocklevel";
 
 // Settings.
@@ -53,9 +52,7 @@ inline constexpr std::array<int, 6> kWatchVideoOffers = {1, 2, 3, 4, 5, 10};
 // "Unlocked_Car1" .. "Unlocked_Car5".
 inline std::string UnlockedCar(int bike) { return "Unlocked_Car" + std::to_string(bike); }
 // "WatchVideo1" .. "WatchVideo5", "WatchVideo10": videos watched towards that offer.
-inline std::string WatchVideo(int offerVideos) {
-  return "WatchVideo" + std::to_string(offerVideos);
-}
+inline std::string WatchVideo(int offerVideos) { return "WatchVideo" + std::to_string(offerVideos); }
 // "Game1Url" .. "Game7Url" and "Image1Url" .. "Image7Url" (written only).
 inline std::string GameUrl(int slot) { return "Game" + std::to_string(slot) + "Url"; }
 inline std::string ImageUrl(int slot) { return "Image" + std::to_string(slot) + "Url"; }

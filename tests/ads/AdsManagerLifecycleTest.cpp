@@ -24,8 +24,8 @@ TEST_F(AdsManagerTest, StartUpRequestsBannersAndRewardedSlotsButNoInterstitial) 
   EXPECT_TRUE(Sim().Initialized(AdNetwork::Secondary));
   EXPECT_EQ(engine::ads::secondary::SecondaryAds::gameId(), "secondary-game");
   EXPECT_FALSE(engine::ads::secondary::SecondaryAds::isTestMode());
-  for (const char* unit : {"banner-left-medium", "banner-right-medium", "rect-medium", "rewarded-interstitial",
-                           "rewarded"})
+  for (const char* unit :
+       {"banner-left-medium", "banner-right-medium", "rect-medium", "rewarded-interstitial", "rewarded"})
     EXPECT_EQ(Loads(AdNetwork::Primary, unit), 1) << unit;
   EXPECT_EQ(Loads(AdNetwork::Primary, "interstitial"), 0);
   // Three views, all hidden until the first show call.
@@ -66,8 +66,8 @@ TEST_F(AdsManagerTest, WithoutInternetAtStartUpOnlyTheInterstitialIsEverRequeste
   Boot();
   Net(NetworkReachability::ReachableViaLocalAreaNetwork);
   Seconds(2);
-  for (const char* unit : {"banner-left-medium", "banner-right-medium", "rect-medium", "rewarded-interstitial",
-                           "rewarded"})
+  for (const char* unit :
+       {"banner-left-medium", "banner-right-medium", "rect-medium", "rewarded-interstitial", "rewarded"})
     EXPECT_EQ(Loads(AdNetwork::Primary, unit), 0) << unit;
   EXPECT_FALSE(manager->CheckInterstitialAdReady());
   EXPECT_EQ(Loads(AdNetwork::Primary, "interstitial"), 1);
@@ -87,19 +87,18 @@ TEST(AdsManagerGuards, EachRequestPassesOnlyItsOwnGuards) {
   };
   const Slot slots[] = {
       {"interstitial", "interstitial", &AdmobAdsManager::LoadInterstitialAd, &Handler::iAdStatus, true, true},
-      {"first small banner", "banner-left-medium", &AdmobAdsManager::Load_Left_SmallBanner,
-       &Handler::smallBannerStatus, true, false},
+      {"first small banner", "banner-left-medium", &AdmobAdsManager::Load_Left_SmallBanner, &Handler::smallBannerStatus,
+       true, false},
       {"second small banner", "banner-right-medium", &AdmobAdsManager::Load_Right_SmallBanner,
        &Handler::small2ndBannerStatus, true, false},
-      {"medium banner", "rect-medium", &AdmobAdsManager::LoadMediumBanner, &Handler::mediumBannerStatus, true,
-       false},
+      {"medium banner", "rect-medium", &AdmobAdsManager::LoadMediumBanner, &Handler::mediumBannerStatus, true, false},
       {"rewarded video", "rewarded", &AdmobAdsManager::LoadRewardedVideo, &Handler::rAdStatus, false, true},
       {"rewarded interstitial", "rewarded-interstitial", &AdmobAdsManager::LoadRewardedInterstitial,
        &Handler::riAdStatus, false, true},
   };
   for (const Slot& slot : slots) {
-    for (Condition condition : {Condition::None, Condition::AdsRemoved, Condition::NotInitialised,
-                                Condition::Loading, Condition::NoInternet, Condition::Carrier}) {
+    for (Condition condition : {Condition::None, Condition::AdsRemoved, Condition::NotInitialised, Condition::Loading,
+                                Condition::NoInternet, Condition::Carrier}) {
       SCOPED_TRACE(std::string(slot.name) + ", condition " + std::to_string(static_cast<int>(condition)));
       struct World : AdsManagerTest {
         void TestBody() override {}
@@ -109,8 +108,7 @@ TEST(AdsManagerGuards, EachRequestPassesOnlyItsOwnGuards) {
       world.Net(NetworkReachability::ReachableViaLocalAreaNetwork);
       bool expected = true;
       switch (condition) {
-        case Condition::None:
-          break;
+        case Condition::None: break;
         case Condition::AdsRemoved:
           world.RemoveAds();
           expected = !slot.gatedByRemoveAds;
@@ -127,9 +125,7 @@ TEST(AdsManagerGuards, EachRequestPassesOnlyItsOwnGuards) {
           world.Net(NetworkReachability::NotReachable);
           expected = false;
           break;
-        case Condition::Carrier:
-          world.Net(NetworkReachability::ReachableViaCarrierDataNetwork);
-          break;
+        case Condition::Carrier: world.Net(NetworkReachability::ReachableViaCarrierDataNetwork); break;
       }
       (m->*slot.load)();
       world.Frames(2);

@@ -17,8 +17,10 @@ class AdsManagerStressTest : public AdsManagerTest {
     switch (Pick(12)) {
       case 0: SetRandomFill(); break;
       case 1: Sim().SetLatency(Pick(4) * 0.25); break;
-      case 2: Net(Pick(6) == 0 ? engine::NetworkReachability::NotReachable
-                               : engine::NetworkReachability::ReachableViaLocalAreaNetwork); break;
+      case 2:
+        Net(Pick(6) == 0 ? engine::NetworkReachability::NotReachable
+                         : engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        break;
       case 3: store.SetInt("RemoveAds", Pick(8) == 0 ? 1 : 0); break;
       case 4: CallInterstitial(); break;
       case 5: CallBanner(); break;
@@ -74,8 +76,9 @@ class AdsManagerStressTest : public AdsManagerTest {
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
 
   void SetRandomFill() {
-    static const char* primary[] = {"interstitial", "rewarded", "rewarded-interstitial", "banner-left-medium",
-                                    "banner-left-low", "banner-right-medium", "rect-medium", "rect-low"};
+    static const char* primary[] = {"interstitial",       "rewarded",        "rewarded-interstitial",
+                                    "banner-left-medium", "banner-left-low", "banner-right-medium",
+                                    "rect-medium",        "rect-low"};
     static const char* secondary[] = {"secondary-interstitial", "secondary-rewarded"};
     if (Pick(2) == 0) {
       Sim().SetFill(AdNetwork::Primary, primary[Pick(8)], Pick(3) != 0);
@@ -100,7 +103,10 @@ class AdsManagerStressTest : public AdsManagerTest {
       case 2: manager->LoadMediumBanner(); break;
       case 3: manager->ShowBanner(); break;
       case 4: manager->ShowMediumBanner(engine::ads::AdPosition::BottomLeft); break;
-      default: manager->HideBanner(); manager->HideMediumBannerEvent(); break;
+      default:
+        manager->HideBanner();
+        manager->HideMediumBannerEvent();
+        break;
     }
   }
 
@@ -118,8 +124,8 @@ class AdsManagerStressTest : public AdsManagerTest {
       case 3: started = manager->ShowRewardedInterstitialAd(reward); break;
       default: started = manager->ShowRewardedAdsBoth(reward); break;
     }
-    Note("rewarded show " + std::string(started ? "started" : "refused") + " hi=" +
-         std::to_string(AdmobAdsManager::RewardVideo_High_Ecpm) + " a=" + std::to_string(manager->a));
+    Note("rewarded show " + std::string(started ? "started" : "refused") +
+         " hi=" + std::to_string(AdmobAdsManager::RewardVideo_High_Ecpm) + " a=" + std::to_string(manager->a));
     if (!started) return;
     ++startedShows;
     forbidden = false;

@@ -19,9 +19,8 @@ TEST_F(AdsManagerTest, HandlerBodiesWaitForTheMainThread) {
   Boot();
   manager->CheckInterstitialAdReady();  // binds the interstitial's handlers
   ASSERT_EQ(Handler::iAdStatus, AdsLoadingStatus::Loading);
-  OnForeignThread([this] {
-    manager->Interstitial_High_Ecpm->onAdFailedToLoad.Invoke(engine::ads::AdError(3, "No fill."));
-  });
+  OnForeignThread(
+      [this] { manager->Interstitial_High_Ecpm->onAdFailedToLoad.Invoke(engine::ads::AdError(3, "No fill.")); });
   EXPECT_EQ(Handler::iAdStatus, AdsLoadingStatus::Loading);
   EXPECT_TRUE(AdmobAdsManager::Interstitial_HighEcpm);
   EXPECT_EQ(engine::ads::MainThreadExecutor::PendingCount(), 1u);

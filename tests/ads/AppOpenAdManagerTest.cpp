@@ -1,11 +1,10 @@
-#include "ads/AppOpenAdManager.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <stdexcept>
 
 #include "ads/AdsManagerFixture.h"
+#include "ads/AppOpenAdManager.h"
 #include "analytics/firebasecall.h"
 #include "platform/analytics/AnalyticsSdk.h"
 #include "platform/analytics/ErrorReportingSdk.h"

@@ -1,12 +1,12 @@
 // Free ride's timed interstitial end to end: the countdown reaches zero, the
 // ad-loading panel asks for the ad (when there is a network) and the next
 // countdown starts from 60 seconds either way.
+#include <stdexcept>
+
 #include "ads/AdTriggersFixture.h"
 #include "ads/AdsCaller.h"
 #include "ads/CustomAdCaller.h"
 #include "ads/DelayAdTimer.h"
-#include <stdexcept>
-
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "state/GameConstants.h"

@@ -2,8 +2,8 @@
 // the ad-loading panel at zero.
 #include <gtest/gtest.h>
 
-#include "ads/DelayAdTimer.h"
 #include "ads/AdsManagerFixture.h"
+#include "ads/DelayAdTimer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -62,7 +62,7 @@ TEST_F(DelayAdTimerTest, TextShowsWholeMinutesAndRoundedSeconds) {
     const char* shown;
   };
   const Case cases[] = {
-      {65.2f, "01:05"}, {59.6f, "00:60"}, {30.5f, "00:30"}, {31.5f, "00:32"},
+      {65.2f, "01:05"},  {59.6f, "00:60"},   {30.5f, "00:30"}, {31.5f, "00:32"},
       {125.0f, "02:05"}, {600.25f, "10:00"}, {0.25f, "00:00"},
   };
   for (const Case& c : cases) {

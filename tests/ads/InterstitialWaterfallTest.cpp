@@ -102,7 +102,8 @@ TEST_F(AdsManagerTest, SecondPrimaryFailureOnTheSameObjectAsksTheSecondaryNetwor
 
 TEST_F(AdsManagerTest, PrimaryShowAndCloseLeaveAFreshUnloadedObject) {
   Play(*this, {{"check", Check, {true, false, Loading, 1}},
-               {"loaded", Then(Frame, [](AdsManagerTest&) { AppOpenAdManager::isInterstialAdPresent = false; }),
+               {"loaded",
+                Then(Frame, [](AdsManagerTest&) { AppOpenAdManager::isInterstialAdPresent = false; }),
                 {true, false, Loaded, 0}},
                {"show, opening", Then(Show, Frame), {true, false, NotLoaded, 0}},
                {"closed", Player(PlayerAction::Close), {true, false, NotLoaded, 0}}});
@@ -134,9 +135,11 @@ TEST_F(AdsManagerTest, SecondaryCompletionIsTheSameWhenSkipped) {
 // A failed secondary load counts like a fill; the show then fails and puts
 // the slot back on the primary tier.
 TEST_F(AdsManagerTest, SecondaryLoadFailureLooksLikeAFillUntilTheShowFails) {
-  Play(*this, {{"check", Then(Then(Fill(AdNetwork::Primary, false), Fill(AdNetwork::Secondary, false)), Check),
+  Play(*this, {{"check",
+                Then(Then(Fill(AdNetwork::Primary, false), Fill(AdNetwork::Secondary, false)), Check),
                 {true, false, Loading, 1}},
-               {"both failed", Then(Frame, [](AdsManagerTest&) { AppOpenAdManager::isInterstialAdPresent = false; }),
+               {"both failed",
+                Then(Frame, [](AdsManagerTest&) { AppOpenAdManager::isInterstialAdPresent = false; }),
                 {false, true, Loaded, 1}},
                {"secondary show fails", Then(Show, Frame), {true, false, Loaded, 1}}});
   EXPECT_EQ(Shows(AdNetwork::Secondary, "secondary-interstitial"), 1);
@@ -196,8 +199,8 @@ TEST_F(AdsManagerTest, InterstitialImpressionIsReportedUnscaledWithTheObjectName
   ASSERT_TRUE(event.has_value());
   std::vector<std::string> names;
   for (const auto& p : event->parameters) names.push_back(p.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value",
-                                             "currency"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value", "currency"}));
   EXPECT_EQ(std::get<std::string>(event->Find("ad_platform")->value), "admob");
   EXPECT_EQ(std::get<std::string>(event->Find("ad_source")->value), "admob");
   EXPECT_EQ(std::get<std::string>(event->Find("ad_unit_name")->value), "interstitial");

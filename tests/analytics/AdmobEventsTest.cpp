@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "ads/AdmobAdsManager.h"
-#include "analytics/AdmobEvents.h"
 #include "ads/Admob_LogHelper.h"
 #include "ads/Logging.h"
+#include "analytics/AdmobEvents.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -20,8 +20,10 @@ namespace {
 class DiagnosticSink : public engine::LogSink {
  public:
   void Write(const engine::LogRecord& record) override {
-    if (record.channel == engine::LogChannel::Diagnostic) lines.emplace_back(record.text);
-    else engineLines.emplace_back(record.text);
+    if (record.channel == engine::LogChannel::Diagnostic)
+      lines.emplace_back(record.text);
+    else
+      engineLines.emplace_back(record.text);
   }
   std::vector<std::string> lines;
   std::vector<std::string> engineLines;

@@ -1,10 +1,9 @@
-#include "analytics/CheckInternetPing_GF.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
+#include "analytics/CheckInternetPing_GF.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Settings.h"

@@ -1,5 +1,3 @@
-#include "analytics/firebasecall.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 
 #include "ads/AdmobAdsManager.h"
 #include "ads/Admob_LogHelper.h"
+#include "analytics/firebasecall.h"
 #include "platform/analytics/AnalyticsFiles.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -33,9 +32,7 @@ class FirebaseCallTest : public ::testing::Test {
     AdmobAdsManager::Logs = false;
   }
 
-  firebasecall* CreateBridge() {
-    return engine::GameObject::Create("firebasecall")->AddComponent<firebasecall>();
-  }
+  firebasecall* CreateBridge() { return engine::GameObject::Create("firebasecall")->AddComponent<firebasecall>(); }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) eng.Frame();
   }

@@ -85,8 +85,8 @@ TEST_F(AutoplayDriverTest, RidesThroughTrafficIntoTheFirstCustomersParkingVolume
   PlaceAt(*scene.taxiSpawnPoints->GetChild(0));
   bool inside = false;
   const double took = RideTo(*volume, app::GoalIn(*volume, true), 120, inside);
-  ASSERT_GT(took, 0) << "the bike never stopped at the customer; it is at "
-                     << Bike()->transform()->position().x << ", " << Bike()->transform()->position().z;
+  ASSERT_GT(took, 0) << "the bike never stopped at the customer; it is at " << Bike()->transform()->position().x << ", "
+                     << Bike()->transform()->position().z;
   EXPECT_TRUE(inside);
   EXPECT_LE(driver.resets(), 1);
 }

@@ -40,11 +40,24 @@ TEST(AutoplayTest, PlaysMissionOneThenDrivingTestOneToTheirCompleteScreensAndSay
   std::ostringstream out;
   ASSERT_EQ(app::Autoplay(game, out).Run(), 0) << out.str();
   const std::string text = out.str();
-  const std::vector<std::string> story{
-      "mission 1:", "the telephone rings", "order taken", "riding to the customer", "the parking gauge fills",
-      "picked up", "coins 0 XP 50 (+50)", "Level Completed", "coins 100 (+100) XP 50", "complete",
-      "driving test 1:", "objective: \"Beginner TEST!", "riding to the destination", "coins 200 (+100) XP 100 (+50)",
-      "reached the finish", "coins 300 (+100) XP 100", "complete", "both levels completed"};
+  const std::vector<std::string> story{"mission 1:",
+                                       "the telephone rings",
+                                       "order taken",
+                                       "riding to the customer",
+                                       "the parking gauge fills",
+                                       "picked up",
+                                       "coins 0 XP 50 (+50)",
+                                       "Level Completed",
+                                       "coins 100 (+100) XP 50",
+                                       "complete",
+                                       "driving test 1:",
+                                       "objective: \"Beginner TEST!",
+                                       "riding to the destination",
+                                       "coins 200 (+100) XP 100 (+50)",
+                                       "reached the finish",
+                                       "coins 300 (+100) XP 100",
+                                       "complete",
+                                       "both levels completed"};
   const std::vector<size_t> at = Positions(text, story);
   for (size_t k = 0; k < story.size(); ++k) EXPECT_NE(at[k], std::string::npos) << story[k] << "\n" << text;
   EXPECT_EQ(text.find("reset"), std::string::npos) << "the ride needs no rescue\n" << text;

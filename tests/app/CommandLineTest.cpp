@@ -1,8 +1,6 @@
-#include "app/CommandLine.h"
-
-#include <CLI/CLI.hpp>
 #include <gtest/gtest.h>
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -11,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "app/TempDirectory.h"
 #include "platform/prefs/DataDirectoryLock.h"
 

@@ -1,9 +1,9 @@
-#include "app/ProcessStats.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
+
+#include "app/ProcessStats.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
-#include "app/ScenarioAnalytics.h"
-
 #include <gtest/gtest.h>
 
+#include "app/ScenarioAnalytics.h"
 #include "platform/analytics/AnalyticsFiles.h"
 #include "platform/analytics/AnalyticsSdk.h"
 #include "platform/analytics/ErrorReportingSdk.h"
@@ -36,14 +35,10 @@ class ScenarioAnalyticsTest : public ::testing::Test {
 
 TEST_F(ScenarioAnalyticsTest, BadArgumentsAreUsageErrorsAndOtherWordsAreNotOurs) {
   const std::vector<std::pair<const char*, std::vector<Token>>> bad = {
-      {"analytics", Words({"check"})},
-      {"analytics", Words({"check", "maybe"})},
-      {"analytics", Words({"delay", "-1"})},
-      {"analytics", Words({"delay", "soon"})},
-      {"analytics", Words({"speed", "1"})},
-      {"ping", Words({"10.0.0.1"})},
-      {"ping", Words({"10.0.0.1", "fast"})},
-      {"ping", Words({"10.0.0.1", "-5"})},
+      {"analytics", Words({"check"})},       {"analytics", Words({"check", "maybe"})},
+      {"analytics", Words({"delay", "-1"})}, {"analytics", Words({"delay", "soon"})},
+      {"analytics", Words({"speed", "1"})},  {"ping", Words({"10.0.0.1"})},
+      {"ping", Words({"10.0.0.1", "fast"})}, {"ping", Words({"10.0.0.1", "-5"})},
       {"ping", Words({"10.0.0.1", "1.5"})},
   };
   for (const auto& [command, args] : bad) {

@@ -102,7 +102,8 @@ RunOutcome Play(const std::string& script) {
   const int code = runner.Run({file});
   // Report lines name the file; drop the temporary folder from them.
   std::string text = out.str();
-  for (size_t at; (at = text.find(file.string())) != std::string::npos;) text.replace(at, file.string().size(), "case.play");
+  for (size_t at; (at = text.find(file.string())) != std::string::npos;)
+    text.replace(at, file.string().size(), "case.play");
   return {code, text};
 }
 
@@ -260,7 +261,8 @@ TEST(ScenarioLexerTest, TokensQuotesAndComments) {
       {"  frame   3  # three frames", {"frame", "3"}},
       {"# only a comment", {}},
       {R"(expect line "Sorry Insufficient Coins" == 1)", {"expect", "line", "Sorry Insufficient Coins", "==", "1"}},
-      {R"(set pref-string K "say \"hi\" \\ # not a comment")", {"set", "pref-string", "K", R"(say "hi" \ # not a comment)"}},
+      {R"(set pref-string K "say \"hi\" \\ # not a comment")",
+       {"set", "pref-string", "K", R"(say "hi" \ # not a comment)"}},
       {"expect GamePlayScript#2.timeVal > 0", {"expect", "GamePlayScript#2.timeVal", ">", "0"}},
   };
   for (const auto& c : cases) {

@@ -1,5 +1,3 @@
-#include "app/ScenarioScreenshot.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,6 +5,7 @@
 
 #include "app/GameApp.h"
 #include "app/ScenarioRunner.h"
+#include "app/ScenarioScreenshot.h"
 #include "app/ScenarioWindow.h"
 #include "app/TempDirectory.h"
 
@@ -53,9 +52,7 @@ class FakeWindow : public app::ScenarioWindow, private engine::FrameHook {
 
 class ScenarioScreenshotTest : public ::testing::Test {
  protected:
-  ScenarioScreenshotTest() : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(dir_.path());
-  }
+  ScenarioScreenshotTest() : previous_(std::filesystem::current_path()) { std::filesystem::current_path(dir_.path()); }
   ~ScenarioScreenshotTest() override { std::filesystem::current_path(previous_); }
 
   std::filesystem::path Write(const std::string& name, const std::string& script) {

@@ -17,11 +17,13 @@ class BindSoundManagerTest : public SoundManagerTest {
   BindSoundManagerTest() {
     engine::BindEngineTypes();
     audio::BindSoundManager();
-    engine::Assets::AddClip("test-bind-click", {"k", [] {
+    engine::Assets::AddClip("test-bind-click", {"k",
+                                                [] {
                                                   engine::PcmData pcm;
                                                   pcm.samples.assign(2205, 0);
                                                   return pcm;
-                                                }, {}});
+                                                },
+                                                {}});
   }
   ~BindSoundManagerTest() override { engine::Assets::RemoveClip("test-bind-click"); }
   static engine::Result<Value> Call(const char* op, std::vector<Value> args) {
@@ -37,9 +39,9 @@ TEST_F(BindSoundManagerTest, EveryOverloadIsBoundByItsArgumentCount) {
     std::vector<size_t> arities;
   };
   const Case cases[] = {
-      {"PlayMusic", {1, 4, 6, 8}}, {"PlaySound", {1, 2, 4}}, {"PlayUISound", {1, 2}}, {"PlayBusHorn", {2}},
-      {"PlayBusSong", {2}},        {"PlayConverSationSound", {1}}, {"StopAll", {0, 1}}, {"StopAllMusic", {0, 1}},
-      {"GetAudio", {1}},           {"GetMusicAudio", {1}},         {"GetSoundAudio", {1}}, {"GetUISoundAudio", {1}},
+      {"PlayMusic", {1, 4, 6, 8}}, {"PlaySound", {1, 2, 4}},       {"PlayUISound", {1, 2}}, {"PlayBusHorn", {2}},
+      {"PlayBusSong", {2}},        {"PlayConverSationSound", {1}}, {"StopAll", {0, 1}},     {"StopAllMusic", {0, 1}},
+      {"GetAudio", {1}},           {"GetMusicAudio", {1}},         {"GetSoundAudio", {1}},  {"GetUISoundAudio", {1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.op);
@@ -65,8 +67,8 @@ TEST_F(BindSoundManagerTest, PlaySoundTellsALoopFlagFromAVolume) {
     float volume;
     bool loop;
   };
-  const Case cases[] = {{Value("true"), 1, true}, {Value(false), 1, false}, {Value("0.25"), 0.25f, false},
-                        {Value(0.75), 0.75f, false}};
+  const Case cases[] = {
+      {Value("true"), 1, true}, {Value(false), 1, false}, {Value("0.25"), 0.25f, false}, {Value(0.75), 0.75f, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.second.Describe());
     auto id = Call("PlaySound", {Value("test-bind-click"), c.second});

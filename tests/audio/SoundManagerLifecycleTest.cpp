@@ -38,11 +38,10 @@ TEST_F(SoundManagerTest, PlayingAReleasedEntryAgainGivesItANewOutput) {
 // operations, which find no tables to walk.
 TEST_F(SoundManagerTest, OperationsBeforeTheFirstSoundDoNothing) {
   const std::function<void()> operations[] = {
-      SoundManager::PauseAllMusic,  SoundManager::PauseAll,        SoundManager::PauseAllSounds,
-      SoundManager::PauseAllUISounds, SoundManager::ResumeAll,     SoundManager::ResumeAllMusic,
-      SoundManager::ResumeAllSounds, SoundManager::ResumeAllUISounds,
-      [] { SoundManager::StopAll(); }, [] { SoundManager::StopAllMusic(2); }, SoundManager::StopAllSounds,
-      SoundManager::StopAllUISounds,
+      SoundManager::PauseAllMusic,           SoundManager::PauseAll,          SoundManager::PauseAllSounds,
+      SoundManager::PauseAllUISounds,        SoundManager::ResumeAll,         SoundManager::ResumeAllMusic,
+      SoundManager::ResumeAllSounds,         SoundManager::ResumeAllUISounds, [] { SoundManager::StopAll(); },
+      [] { SoundManager::StopAllMusic(2); }, SoundManager::StopAllSounds,     SoundManager::StopAllUISounds,
   };
   for (const auto& operation : operations) operation();
   EXPECT_FALSE(SoundManager::initialized);
@@ -108,7 +107,8 @@ class SoundSceneLoadTest : public SoundManagerTest {
   SoundSceneLoadTest() {
     eng.scenes().Register("Street", [this] { street = engine::GameObject::Create("street"); });
     eng.scenes().Register("Menu", [] {});
-    eng.scenes().Register("Radio", [this] { jukebox = engine::GameObject::Create("radio")->AddComponent<Jukebox>(otherSong); });
+    eng.scenes().Register("Radio",
+                          [this] { jukebox = engine::GameObject::Create("radio")->AddComponent<Jukebox>(otherSong); });
     Load("Street");
   }
   void Load(const char* scene) {

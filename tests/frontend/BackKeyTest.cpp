@@ -1,12 +1,11 @@
 // The back key's rule on a small canvas: the top-most shown closer, else the
 // opener, and only buttons of its own UI.
-#include "frontend/BackKey.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "frontend/BackKey.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -77,10 +76,7 @@ TEST_F(BackKeyTest, TheTopMostCloserWinsElseTheOpenerElseNothing) {
        },
        "Canvas/Quit "},
       {"nothing of its own on screen",
-       [](BackKeyTest& t) {
-         t.canvas->GetComponent<engine::Canvas>()->SetEnabled(false);
-       },
-       ""},
+       [](BackKeyTest& t) { t.canvas->GetComponent<engine::Canvas>()->SetEnabled(false); }, ""},
       {"a disabled back key", [](BackKeyTest& t) { t.key->SetEnabled(false); }, ""},
   };
   for (const auto& c : cases) {

@@ -53,12 +53,8 @@ TEST_F(CoinsTextTest, CountsUpInStepsOf200AndEndsOnTheBalance) {
     // and at once 200, 450 writes 0, 200, 400 and at once 450.
     std::vector<std::string> shown;
   };
-  for (const Case& c : std::vector<Case>{{200, {"200"}},
-                                         {201, {"0", "201"}},
-                                         {450, {"0", "200", "450"}},
-                                         {1, {"1"}},
-                                         {0, {"0"}},
-                                         {-30, {"-30"}}}) {
+  for (const Case& c : std::vector<Case>{
+           {200, {"200"}}, {201, {"0", "201"}}, {450, {"0", "200", "450"}}, {1, {"1"}}, {0, {"0"}}, {-30, {"-30"}}}) {
     SetInt("Total_Coins", c.balance);
     auto* counter = Make<CoinsText>(CoinsText::Currency::Coins);
     std::vector<std::string> expected{"-"};
@@ -89,8 +85,7 @@ TEST_F(CoinsTextTest, EachStepWaitsAHundredthOfASecondAndTheBalanceComesWithTheL
     }
     // The third step (400) reaches the balance, which comes with it.
     ASSERT_EQ(changes.size(), 3u) << balance;
-    for (size_t i = 0; i < changes.size(); ++i)
-      EXPECT_NEAR(changes[i].second, 10 * (i + 1), 1) << changes[i].first;
+    for (size_t i = 0; i < changes.size(); ++i) EXPECT_NEAR(changes[i].second, 10 * (i + 1), 1) << changes[i].first;
     EXPECT_EQ(changes.back().first, std::to_string(balance));
     counter->gameObject()->SetActive(false);
   }

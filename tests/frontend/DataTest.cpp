@@ -5,10 +5,10 @@
 #include <climits>
 #include <string>
 
+#include "frontend/Data.h"
 #include "frontend/MainMenuFixture.h"
 #include "frontend/WatchVideoStore.h"
 #include "platform/analytics/ErrorReportingSdk.h"
-#include "frontend/Data.h"
 #include "state/GameConstants.h"
 #include "state/PreferenceManager.h"
 

@@ -122,18 +122,17 @@ std::vector<bool> Not(std::vector<bool> flags) {
 
 struct LockCase {
   int unlocked;
-  int playable;   // missions 1..playable are interactable
-  int outline;    // index of the highlight, -1 none
-  int video;      // index of the video button, -1 none
+  int playable;  // missions 1..playable are interactable
+  int outline;   // index of the highlight, -1 none
+  int video;     // index of the video button, -1 none
 };
 
 TEST_F(LevelSelectionHandlerTest, LocksHighlightAndVideoButtonFollowTheUnlockedMissions) {
   const LockCase cases[] = {
-      {1, 1, 0, 1},     // first run: mission 1 glows, mission 2 offers its video
-      {7, 7, 6, 7},
-      {19, 19, 18, 19},  // the video on mission 20, the highlight on 19
-      {20, 20, -1, -1},  // all open: no highlight, no video
-      {25, 20, -1, -1},  // more than the strip holds
+      {1, 1, 0, 1},                        // first run: mission 1 glows, mission 2 offers its video
+      {7, 7, 6, 7},     {19, 19, 18, 19},  // the video on mission 20, the highlight on 19
+      {20, 20, -1, -1},                    // all open: no highlight, no video
+      {25, 20, -1, -1},                    // more than the strip holds
   };
   for (const LockCase& c : cases) {
     SCOPED_TRACE("UnlockedMission " + std::to_string(c.unlocked));

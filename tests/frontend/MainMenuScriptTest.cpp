@@ -59,8 +59,13 @@ TEST_F(MainMenuTest, TheStoredGraphicsValueChoosesTextAndQualityLevel) {
     const char* text;
     int level;
   };
-  for (const Case& c : std::vector<Case>{{-100, "HIGH", 5}, {0, "LOW", 3}, {1, "MEDIUM", 4}, {2, "HIGH", 5},
-                                         {3, "HIGH", 5}, {9, "HIGH", 5}, {-1, "HIGH", 5}}) {
+  for (const Case& c : std::vector<Case>{{-100, "HIGH", 5},
+                                         {0, "LOW", 3},
+                                         {1, "MEDIUM", 4},
+                                         {2, "HIGH", 5},
+                                         {3, "HIGH", 5},
+                                         {9, "HIGH", 5},
+                                         {-1, "HIGH", 5}}) {
     engine::PlayerPrefs::DeleteAll();
     if (c.stored != -100) SetInt("GraphicVal", c.stored);
     engine::QualitySettings::SetQualityLevel(0);
@@ -212,11 +217,11 @@ TEST_F(MainMenuTest, TheExternalPagesOpenTheirSettingsAddresses) {
     void (MainMenuScript::*open)();
     std::string address;
   };
-  for (const Case& c : std::vector<Case>{{&MainMenuScript::PrivacyPolicy, "https://example.org/privacy"},
-                                         {&MainMenuScript::MoreApps, "https://example.org/apps"},
-                                         {&MainMenuScript::btn_MoreGameClick, "market://search?q=pub:Maker"},
-                                         {&MainMenuScript::RateUs,
-                                          "market://details?id=" + engine::Application::identifier()}}) {
+  for (const Case& c :
+       std::vector<Case>{{&MainMenuScript::PrivacyPolicy, "https://example.org/privacy"},
+                         {&MainMenuScript::MoreApps, "https://example.org/apps"},
+                         {&MainMenuScript::btn_MoreGameClick, "market://search?q=pub:Maker"},
+                         {&MainMenuScript::RateUs, "market://details?id=" + engine::Application::identifier()}}) {
     (menu->*c.open)();
     EXPECT_EQ(eng.app().lastOpenedUrl, c.address);
   }

@@ -62,7 +62,7 @@ TEST_F(TypingTextTest, AnimatedTextTypesTwentyCharactersASecond) {
   EXPECT_EQ(text->text, "") << "the first step shows nothing";
   const auto shown = Watch(0.5, "");
   const std::vector<Step> expected{{"", 0},        {"H", 0.051},    {"He", 0.101},
-                                    {"Hel", 0.151}, {"Hell", 0.201}, {"Hello", 0.251}};
+                                   {"Hel", 0.151}, {"Hell", 0.201}, {"Hello", 0.251}};
   ASSERT_EQ(shown.size(), expected.size());
   for (size_t i = 0; i < shown.size(); ++i) {
     EXPECT_EQ(shown[i].text, expected[i].text);

@@ -66,8 +66,8 @@ TEST_F(AwardsTest, MinusXpNeverGoesBelowZeroButAlwaysFlashesTheLossLabel) {
     int after;
     const char* label;  // the loss label's text afterwards
   };
-  const Case cases[] = {{60, 20, 40, "-20"}, {20, 20, 0, "-20"}, {10, 20, 10, "-5"}, {0, 200, 0, "-5"},
-                        {260, 200, 60, "-200"}};
+  const Case cases[] = {
+      {60, 20, 40, "-20"}, {20, 20, 0, "-20"}, {10, 20, 10, "-5"}, {0, 200, 0, "-5"}, {260, 200, 60, "-200"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.held << " - " << c.amount);
     engine::PlayerPrefs::SetInt("Total_XP", c.held);

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "GamePlayScriptFixture.h"
-#include "support/VectorExpect.h"
 #include "gameplay/SpawnHandler.h"
 #include "gameplay/returnTaget.h"
 #include "platform/kits/MotorbikeController.h"
+#include "support/VectorExpect.h"
 
 namespace gameplay_test {
 namespace {
@@ -146,8 +146,8 @@ TEST_F(ConversationTest, OutOfRangeMissionNumbersFallBackToTheFirstUsableEntry) 
     int caller;  // entry used, -1: none
     int target;  // mission layout used
   };
-  const Case cases[] = {{0, 12, 0, 1}, {-4, 12, 0, 1}, {25, 12, 0, 1}, {13, 12, 0, 1}, {6, 12, 5, 1},
-                        {3, 2, 0, 3},  {3, 0, -1, 3}};
+  const Case cases[] = {{0, 12, 0, 1}, {-4, 12, 0, 1}, {25, 12, 0, 1}, {13, 12, 0, 1},
+                        {6, 12, 5, 1}, {3, 2, 0, 3},   {3, 0, -1, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "mission " << c.mission << " with " << c.callerCount << " callers");
     engine::Engine local;

@@ -66,7 +66,8 @@ TEST_F(GamePlayLevelTest, StartOutsideMissionsShowsTheRideAndKeepsTheScreenAwake
     Build(menu);
     level->levelStarted.AddListener(CountAds);
     Frames(1);
-    for (GameObject* shown : {map, bikeControlBtns, bikeCamera, citymap}) EXPECT_TRUE(shown->activeSelf()) << shown->name();
+    for (GameObject* shown : {map, bikeControlBtns, bikeCamera, citymap})
+      EXPECT_TRUE(shown->activeSelf()) << shown->name();
     EXPECT_FALSE(conversationPanel->activeSelf());
     EXPECT_FALSE(callingScene->activeSelf());
     EXPECT_FALSE(level->isskip);
@@ -144,17 +145,19 @@ TEST_F(GamePlayLevelTest, RestartAndHomeLeaveAFrozenFailedScreenCleanly) {
 TEST_F(GamePlayLevelTest, NextLevelAdvancesTheSelectionOrReturnsToTheMenu) {
   struct Case {
     int menu;
-    int test;     // SelectedDrivingTest
-    int mission;  // SelectedMission
+    int test;           // SelectedDrivingTest
+    int mission;        // SelectedMission
     const char* scene;  // "" when nothing is loaded
     int testAfter;
     int missionAfter;
   };
-  const Case cases[] = {
-      {kDrivingMenu, 1, 5, "_GamePlay", 2, 5},   {kDrivingMenu, 2, 5, "_GamePlay", 3, 5},
-      {kDrivingMenu, 3, 5, "_MainMenu", 3, 5},   {kMissionMenu, 1, 5, "_GamePlay", 1, 6},
-      {kMissionMenu, 1, 19, "_GamePlay", 1, 20}, {kFreeMenu, 1, 5, "", 1, 5},
-      {kCareerMenu, 1, 5, "", 1, 5}};
+  const Case cases[] = {{kDrivingMenu, 1, 5, "_GamePlay", 2, 5},
+                        {kDrivingMenu, 2, 5, "_GamePlay", 3, 5},
+                        {kDrivingMenu, 3, 5, "_MainMenu", 3, 5},
+                        {kMissionMenu, 1, 5, "_GamePlay", 1, 6},
+                        {kMissionMenu, 1, 19, "_GamePlay", 1, 20},
+                        {kFreeMenu, 1, 5, "", 1, 5},
+                        {kCareerMenu, 1, 5, "", 1, 5}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "menu " << c.menu << " test " << c.test << " mission " << c.mission);
     engine::Engine local;
@@ -357,25 +360,85 @@ TEST(GamePlayScriptBindTest, EveryFieldAndOperationIsBoundUnderItsGameName) {
   BindGamePlayScript();
   const engine::ClassInfo* info = engine::Registry::Instance().FindClass("GamePlayScript");
   ASSERT_NE(info, nullptr);
-  const char* fields[] = {
-      "NotCollisionLayer", "currentMode", "gpButtons", "rccButtons", "nextlevelbtn", "levelfailScreen",
-      "levelcompleteScreen", "pauseScreen", "objectiveScreen", "rateScreen", "StartObjectiveScreen", "Coins", "XP",
-      "beginnerDrivingLicense", "advanceDrivingLicense", "proDrivingLicense", "BikeControlBtns", "citymap",
-      "callingscene", "bikeCamera", "ConversationPanelWindow", "ConversationDialogbox", "buttonclickSound",
-      "levelfailedSound", "levelcompleteSound", "pauseSound", "gpSound", "TalkingMale", "TalkingFemale", "Levels",
-      "selectedMissionPlayerPrefs", "unlockedMissionPlayerPrefs", "selectedDrivingTestPLayerPrefs",
-      "unlockedDrivingTestPlayerPrefs", "traffic", "waypointSystem", "map", "spawnhandler", "_instance",
-      "levelcompleteTest", "levelfailTest", "levelcompletefail", "showBannerAd", "iscameraactive", "oddlevel",
-      "evenlevel", "anim", "cousCam", "callingScene", "LookAtTarget", "isskip"};
+  const char* fields[] = {"NotCollisionLayer",
+                          "currentMode",
+                          "gpButtons",
+                          "rccButtons",
+                          "nextlevelbtn",
+                          "levelfailScreen",
+                          "levelcompleteScreen",
+                          "pauseScreen",
+                          "objectiveScreen",
+                          "rateScreen",
+                          "StartObjectiveScreen",
+                          "Coins",
+                          "XP",
+                          "beginnerDrivingLicense",
+                          "advanceDrivingLicense",
+                          "proDrivingLicense",
+                          "BikeControlBtns",
+                          "citymap",
+                          "callingscene",
+                          "bikeCamera",
+                          "ConversationPanelWindow",
+                          "ConversationDialogbox",
+                          "buttonclickSound",
+                          "levelfailedSound",
+                          "levelcompleteSound",
+                          "pauseSound",
+                          "gpSound",
+                          "TalkingMale",
+                          "TalkingFemale",
+                          "Levels",
+                          "selectedMissionPlayerPrefs",
+                          "unlockedMissionPlayerPrefs",
+                          "selectedDrivingTestPLayerPrefs",
+                          "unlockedDrivingTestPlayerPrefs",
+                          "traffic",
+                          "waypointSystem",
+                          "map",
+                          "spawnhandler",
+                          "_instance",
+                          "levelcompleteTest",
+                          "levelfailTest",
+                          "levelcompletefail",
+                          "showBannerAd",
+                          "iscameraactive",
+                          "oddlevel",
+                          "evenlevel",
+                          "anim",
+                          "cousCam",
+                          "callingScene",
+                          "LookAtTarget",
+                          "isskip"};
   for (const char* field : fields) EXPECT_NE(info->FindMember(field), nullptr) << field;
-  const std::pair<const char*, size_t> operations[] = {
-      {"Pause", 0},         {"Resume", 0},        {"Restart", 0},        {"Home", 0},
-      {"NextLevel", 0},     {"LevelComplete", 0}, {"LevelFailed", 0},    {"HideGPButtons", 0},
-      {"ShowGPButtons", 0}, {"StartTimer", 1},    {"ResumeTimer", 0},    {"StopTimer", 1},
-      {"AddCoins", 1},      {"ResetCoins", 0},    {"AddXP", 1},          {"MinusXP", 1},
-      {"ResetXP", 0},       {"GiveOrderFirst", 1}, {"ShowObjectiveScreen", 1}, {"ShowObjectiveScreen", 0},
-      {"ShowConversationDialog", 0}, {"Conversationplusplus", 0}, {"OkGotIt", 0}, {"OK_ButtonPressed", 0},
-      {"ShowRateScreen", 0}, {"Rate", 0},         {"NotNow", 0}};
+  const std::pair<const char*, size_t> operations[] = {{"Pause", 0},
+                                                       {"Resume", 0},
+                                                       {"Restart", 0},
+                                                       {"Home", 0},
+                                                       {"NextLevel", 0},
+                                                       {"LevelComplete", 0},
+                                                       {"LevelFailed", 0},
+                                                       {"HideGPButtons", 0},
+                                                       {"ShowGPButtons", 0},
+                                                       {"StartTimer", 1},
+                                                       {"ResumeTimer", 0},
+                                                       {"StopTimer", 1},
+                                                       {"AddCoins", 1},
+                                                       {"ResetCoins", 0},
+                                                       {"AddXP", 1},
+                                                       {"MinusXP", 1},
+                                                       {"ResetXP", 0},
+                                                       {"GiveOrderFirst", 1},
+                                                       {"ShowObjectiveScreen", 1},
+                                                       {"ShowObjectiveScreen", 0},
+                                                       {"ShowConversationDialog", 0},
+                                                       {"Conversationplusplus", 0},
+                                                       {"OkGotIt", 0},
+                                                       {"OK_ButtonPressed", 0},
+                                                       {"ShowRateScreen", 0},
+                                                       {"Rate", 0},
+                                                       {"NotNow", 0}};
   for (const auto& [name, arity] : operations) EXPECT_NE(info->FindOperation(name, arity), nullptr) << name;
 
   const engine::ClassInfo* timerInfo = engine::Registry::Instance().FindClass("TimerScript");

@@ -58,7 +58,8 @@ class RagdollTest : public PhysicsTest {
   std::vector<float> JointGaps() const {
     std::vector<float> gaps;
     for (GameObject* limb : limbs)
-      if (auto* joint = limb->GetComponent<engine::Joint>()) gaps.push_back(glm::length(joint->WorldAnchor() - joint->ConnectedWorldAnchor()));
+      if (auto* joint = limb->GetComponent<engine::Joint>())
+        gaps.push_back(glm::length(joint->WorldAnchor() - joint->ConnectedWorldAnchor()));
     return gaps;
   }
 

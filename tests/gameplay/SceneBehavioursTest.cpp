@@ -2,8 +2,6 @@
 // picker, props and panels, the editor marker.
 #include <gtest/gtest.h>
 
-#include "support/VectorExpect.h"
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +17,7 @@
 #include "platform/engine/Log.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "support/VectorExpect.h"
 
 using namespace engine;
 

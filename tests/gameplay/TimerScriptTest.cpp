@@ -26,8 +26,8 @@ TEST_F(TimerTest, ShowsTheWholeSecondsLeftWithTheFractionDropped) {
     const char* shown;  // after one frame of 1/60 s
   };
   const float frame = 1.0f / 60;
-  const Case cases[] = {{100, "99"}, {99.7f + frame, "99"}, {10.0f, "9"}, {0.5f, "0"},
-                        {-0.5f + frame, "0"},  {-0.9f, "0"},  {-1.5f, "-1"}};
+  const Case cases[] = {{100, "99"},          {99.7f + frame, "99"}, {10.0f, "9"}, {0.5f, "0"},
+                        {-0.5f + frame, "0"}, {-0.9f, "0"},          {-1.5f, "-1"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.start);
     timer->StartTimer(c.start);

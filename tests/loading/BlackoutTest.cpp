@@ -1,7 +1,6 @@
-#include "loading/Blackout.h"
-
 #include <gtest/gtest.h>
 
+#include "loading/Blackout.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
 

@@ -1,10 +1,9 @@
-#include "loading/DPLoadScreen.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "LoaderFixture.h"
+#include "loading/DPLoadScreen.h"
 #include "loading/PressAnyKeyToContinue.h"
 #include "loading/ProgressBar.h"
 #include "platform/engine/Input.h"
@@ -117,7 +116,7 @@ TEST_F(LoaderTest, ManualActivationWaitsAtOneHundredAndRaisesTheWaitingEventOnce
 TEST_F(LoaderTest, ManualProgressReachesOneHundredAtTheReadyPoint) {
   DPLoadScreen* loader = DPLoadScreen::Instance();
   loader->LoadLevel("Target", true, "LoadScreen");
-  Frames(2);  // loading scene shown, the background load starts
+  Frames(2);   // loading scene shown, the background load starts
   Frames(16);  // half of the half-second load: p = 0.45
   EXPECT_EQ(loader->Progress, 50);
   Frames(16);

@@ -1,8 +1,8 @@
-#include "loading/LoadEventList.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "loading/LoadEventList.h"
 
 namespace {
 

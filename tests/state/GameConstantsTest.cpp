@@ -33,13 +33,13 @@ TEST_F(GameConstantsTest, TextTablesHoldTheGameTextsInOrder) {
        {"Michelle", "Celine", "Sarah", "Lourene", "Aprin", "Ravelle", "Alea"}},
       {"placesNames",
        GameConstants::placesNames,
-       {"Street No# 6", "Bank Square Street 12", "Neo Street 7", "New Mall Street",
-        "New Outer Park Street 4", "Uptown Alley"}},
+       {"Street No# 6", "Bank Square Street 12", "Neo Street 7", "New Mall Street", "New Outer Park Street 4",
+        "Uptown Alley"}},
       {"completeTour",
        GameConstants::completeTour,
        {"ThankYou! Mate. That was an awesome trip.", "Wow! You are an amazing Driver in Town.",
-        "Awesome! Thankyou for the tour.", "That was a nice drive.",
-        "Mate! That was a very good tour.", "Mate! Thanks for the Ride"}},
+        "Awesome! Thankyou for the tour.", "That was a nice drive.", "Mate! That was a very good tour.",
+        "Mate! Thanks for the Ride"}},
       {"drivingtestObjective",
        GameConstants::drivingtestObjective,
        {"Beginner TEST! Drive Carefully without Colliding anywhere.",
@@ -47,10 +47,9 @@ TEST_F(GameConstantsTest, TextTablesHoldTheGameTextsInOrder) {
         "Pro TEST!Drive Carefully without Colliding anywhere."}},
       {"conversation",
        GameConstants::conversation,
-       {"Calling to PizzaShop....",
-        "Delivery Boy: Good Evening From Rorar Ududa, How i can Serve You.",
-        "Cutomer: I Want A Big Large Pizza Please, With Chicken And Cheese.",
-        "Delivery Boy: Its Ok AnyThink else?", "Cutomer: No i Want Just This Order Please.",
+       {"Calling to PizzaShop....", "Delivery Boy: Good Evening From Rorar Ududa, How i can Serve You.",
+        "Cutomer: I Want A Big Large Pizza Please, With Chicken And Cheese.", "Delivery Boy: Its Ok AnyThink else?",
+        "Cutomer: No i Want Just This Order Please.",
         "Delivery Boy: Ok Great So That Big Pizza With Chicken And Chees.",
         "Cutomer: Yes That's Right But What is Price of Pizza.",
         "Delivery Boy: That is 20$ Send Me Your Address Please.", "Cutomer: Ok I Will Send",
@@ -61,9 +60,8 @@ TEST_F(GameConstantsTest, TextTablesHoldTheGameTextsInOrder) {
       {"StartTask", GameConstants::StartTask, {"Go & Deliver Pizza To The Person Who Order"}},
       {"missionsObjective",
        GameConstants::missionsObjective,
-       {"Hey! Pick and Drop a Customer waiting. Hurry Up!",
-        "Today's Misson! Pick and Drop 2 Customers.", "Today's Misson! Pick and Drop 2 Customers.",
-        "Give Pick and Drop to 3 Customers.",
+       {"Hey! Pick and Drop a Customer waiting. Hurry Up!", "Today's Misson! Pick and Drop 2 Customers.",
+        "Today's Misson! Pick and Drop 2 Customers.", "Give Pick and Drop to 3 Customers.",
         "Final Mission! Provide Pick n Drop to 4 Customers. Thankyou."}},
   };
   for (const auto& table : tables) {
@@ -73,9 +71,8 @@ TEST_F(GameConstantsTest, TextTablesHoldTheGameTextsInOrder) {
 }
 
 TEST_F(GameConstantsTest, MissionTimesAndScalarsStartAtTheirInitialValues) {
-  EXPECT_EQ(GameConstants::missionsTime,
-            (std::vector<float>{100, 120, 140, 160, 220, 180, 210, 200, 190, 205, 195,
-                                220, 180, 190, 210, 165, 180, 190, 210, 170, 220}));
+  EXPECT_EQ(GameConstants::missionsTime, (std::vector<float>{100, 120, 140, 160, 220, 180, 210, 200, 190, 205, 195,
+                                                             220, 180, 190, 210, 165, 180, 190, 210, 170, 220}));
   const struct {
     int mission;
     float seconds;
@@ -102,36 +99,32 @@ struct Snapshot {
   std::string packageName, gameName, moreApps, privacyPolicy, rateUs;
   int totalCoins, currentSpawnPoint, currentMode, watchVideoAdCount;
   bool islovincall, pickpassenger;
-  std::vector<std::string> maleNames, femaleNames, placesNames, completeTour, drivingtestObjective,
-      conversation, passengernames, startTask, missionsObjective;
+  std::vector<std::string> maleNames, femaleNames, placesNames, completeTour, drivingtestObjective, conversation,
+      passengernames, startTask, missionsObjective;
   std::vector<float> missionsTime;
   bool operator==(const Snapshot&) const = default;
 };
 
 Snapshot Take() {
   using G = GameConstants;
-  return {G::_PackageName,      G::_GameName,      G::_MoreApps,         G::_PrivacyPolicy,
-          G::_RateUs,           G::_TotalCoins,    G::currentSpawnPoint, G::currentMode,
-          G::watchVideoAdCount, G::islovincall,    G::pickpassenger,     G::maleNames,
-          G::femaleNames,       G::placesNames,    G::completeTour,      G::drivingtestObjective,
-          G::conversation,      G::passengernames, G::StartTask,         G::missionsObjective,
+  return {G::_PackageName,         G::_GameName,         G::_MoreApps,      G::_PrivacyPolicy,    G::_RateUs,
+          G::_TotalCoins,          G::currentSpawnPoint, G::currentMode,    G::watchVideoAdCount, G::islovincall,
+          G::pickpassenger,        G::maleNames,         G::femaleNames,    G::placesNames,       G::completeTour,
+          G::drivingtestObjective, G::conversation,      G::passengernames, G::StartTask,         G::missionsObjective,
           G::missionsTime};
 }
 
 void ChangeEveryField() {
   using G = GameConstants;
-  for (auto* text :
-       {&G::_PackageName, &G::_GameName, &G::_MoreApps, &G::_PrivacyPolicy, &G::_RateUs}) {
+  for (auto* text : {&G::_PackageName, &G::_GameName, &G::_MoreApps, &G::_PrivacyPolicy, &G::_RateUs}) {
     *text = "changed";
   }
-  for (auto* number :
-       {&G::_TotalCoins, &G::currentSpawnPoint, &G::currentMode, &G::watchVideoAdCount}) {
+  for (auto* number : {&G::_TotalCoins, &G::currentSpawnPoint, &G::currentMode, &G::watchVideoAdCount}) {
     *number = 42;
   }
   G::islovincall = G::pickpassenger = true;
-  for (auto* table :
-       {&G::maleNames, &G::femaleNames, &G::placesNames, &G::completeTour, &G::drivingtestObjective,
-        &G::conversation, &G::passengernames, &G::StartTask, &G::missionsObjective}) {
+  for (auto* table : {&G::maleNames, &G::femaleNames, &G::placesNames, &G::completeTour, &G::drivingtestObjective,
+                      &G::conversation, &G::passengernames, &G::StartTask, &G::missionsObjective}) {
     table->front() = "changed";
     table->push_back("extra");
   }
@@ -170,8 +163,7 @@ TEST_F(GameConstantsTest, LinksComeFromTheSettingsFile) {
   EXPECT_EQ(GameConstants::_GameName, "Crust Courier");
   EXPECT_EQ(GameConstants::_MoreApps, "https://store.example/developer?id=Crust");
   EXPECT_EQ(GameConstants::_PrivacyPolicy, "https://crust.example/privacy");
-  EXPECT_EQ(GameConstants::_RateUs,
-            "https://store.example/store/apps/details?id=com.crust.courier");
+  EXPECT_EQ(GameConstants::_RateUs, "https://store.example/store/apps/details?id=com.crust.courier");
 }
 
 TEST_F(GameConstantsTest, DefaultSettingsGiveTheStorePageWithAnEmptyId) {

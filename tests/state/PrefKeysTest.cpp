@@ -45,13 +45,13 @@ TEST(PrefKeysTest, KeysAreTheStoredNames) {
 TEST(PrefKeysTest, NumberedKeysCountFromOne) {
   std::vector<std::string> bikes;
   for (int bike = 1; bike <= kBikeCount; ++bike) bikes.push_back(UnlockedCar(bike));
-  EXPECT_EQ(bikes, (std::vector<std::string>{"Unlocked_Car1", "Unlocked_Car2", "Unlocked_Car3",
-                                             "Unlocked_Car4", "Unlocked_Car5"}));
+  EXPECT_EQ(bikes, (std::vector<std::string>{"Unlocked_Car1", "Unlocked_Car2", "Unlocked_Car3", "Unlocked_Car4",
+                                             "Unlocked_Car5"}));
 
   std::vector<std::string> offers;
   for (int videos : kWatchVideoOffers) offers.push_back(WatchVideo(videos));
-  EXPECT_EQ(offers, (std::vector<std::string>{"WatchVideo1", "WatchVideo2", "WatchVideo3",
-                                              "WatchVideo4", "WatchVideo5", "WatchVideo10"}));
+  EXPECT_EQ(offers, (std::vector<std::string>{"WatchVideo1", "WatchVideo2", "WatchVideo3", "WatchVideo4", "WatchVideo5",
+                                              "WatchVideo10"}));
 
   std::set<std::string> promotion;
   for (int slot = 1; slot <= kPromotionSlotCount; ++slot) {
@@ -101,8 +101,7 @@ TEST_F(FreshInstallTest, ReadsGiveTheFirstLaunchValues) {
       {std::string(kIsSavedStatistis), kDefaultIsSavedStatistis, 0},
   };
   for (const auto& read : reads) {
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(read.key, read.readDefault), read.firstLaunchValue)
-        << read.key;
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(read.key, read.readDefault), read.firstLaunchValue) << read.key;
   }
   EXPECT_EQ(engine::PlayerPrefs::GetString(kCanshowCustomPopup, kDefaultCanshowCustomPopup), "");
   EXPECT_FALSE(engine::PlayerPrefs::HasKey(kTotalCoins));  // reading wrote nothing

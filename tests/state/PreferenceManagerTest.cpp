@@ -35,8 +35,7 @@ TEST_F(PreferenceManagerTest, AdsAllowedOnlyWhileRemoveAdsIsZero) {
     if (c.removeAds) store.SetInt("RemoveAds", *c.removeAds);
     if (c.promoRemoveads) store.SetInt("removeads", *c.promoRemoveads);
     EXPECT_EQ(PreferenceManager::GetAdsStatus(), c.adsAllowed)
-        << "RemoveAds " << c.removeAds.value_or(-99) << ", removeads "
-        << c.promoRemoveads.value_or(-99);
+        << "RemoveAds " << c.removeAds.value_or(-99) << ", removeads " << c.promoRemoveads.value_or(-99);
   }
 }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/GameApp.h"
-#include "app/desktop/DesktopScenarioWindow.h"
 #include "app/ProcessStats.h"
+#include "app/desktop/DesktopScenarioWindow.h"
 #include "platform/ads/overlay/AdOverlay.h"
 #include "platform/net/PingService.h"
 #include "platform/net/ReachabilityMonitor.h"
@@ -54,8 +54,8 @@ struct StartupLaps {
 void ReportFirstFrame(const engine::GlWindow& window, const StartupLaps& laps, std::ostream& out) {
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.3f", StartupLaps::SinceProcessStart());
-  out << "crust-courier: " << window.Describe() << "; first frame shown " << seconds
-      << " s after the process started (" << laps.Describe() << ")\n";
+  out << "crust-courier: " << window.Describe() << "; first frame shown " << seconds << " s after the process started ("
+      << laps.Describe() << ")\n";
 }
 
 void ReportPeakMemory(std::ostream& out) {

@@ -83,11 +83,13 @@ IconImage PaintIcon(int size) {
       float r = 0, g = 0, b = 0, a = 0;
       for (int sy = 0; sy < kGrid; ++sy)
         for (int sx = 0; sx < kGrid; ++sx) {
-          const Rgba s = SampleAt((column + (sx + 0.5f) / kGrid) / image.size, (row + (sy + 0.5f) / kGrid) / image.size);
+          const Rgba s =
+              SampleAt((column + (sx + 0.5f) / kGrid) / image.size, (row + (sy + 0.5f) / kGrid) / image.size);
           r += s.r * s.a, g += s.g * s.a, b += s.b * s.a, a += s.a;
         }
       const float cover = a > 0 ? a : 1;
-      for (float channel : {r / cover, g / cover, b / cover, a / (kGrid * kGrid)}) image.rgba.push_back(ToByte(channel));
+      for (float channel : {r / cover, g / cover, b / cover, a / (kGrid * kGrid)})
+        image.rgba.push_back(ToByte(channel));
     }
   return image;
 }

@@ -24,8 +24,7 @@ int main(int argc, char** argv) {
     std::cerr << "crust-shot-check: cannot read " << argv[1] << ": " << stbi_failure_reason() << "\n";
     return 1;
   }
-  const auto stats =
-      engine::MeasureImage(std::span<const uint8_t>(pixels, static_cast<size_t>(width) * height * 4));
+  const auto stats = engine::MeasureImage(std::span<const uint8_t>(pixels, static_cast<size_t>(width) * height * 4));
   stbi_image_free(pixels);
   std::cout << argv[1] << ": " << width << "x" << height << ", " << stats.distinctColors
             << " colours, the commonest covers " << stats.dominantShare * 100 << "%\n";

@@ -37,15 +37,13 @@ void AdSimulation::DeclareSettings() {
   auto& settings = Settings::Instance();
   settings.Declare(kFillRateSetting, 1.0, "share of ad load requests the simulated networks fill (0 to 1)",
                    SettingRange{0.0, 1.0});
-  settings.Declare(kLatencySetting, 0.5, "unscaled seconds from an ad load request to its answer",
-                   kAdSeconds);
+  settings.Declare(kLatencySetting, 0.5, "unscaled seconds from an ad load request to its answer", kAdSeconds);
   settings.Declare(kJitterSetting, 0.0, "up to this many more seconds, drawn per ad request", kAdSeconds);
   settings.Declare(kPaidValueSetting, 0, "paid-event value reported at each ad impression (0: none)",
                    SettingRange{0.0, std::numeric_limits<int>::max()});
   settings.Declare(kSeedSetting, 1, "seed of the simulated ad networks' draws");
   settings.Declare(kRewardCountdownSetting, 5.0,
-                   "unscaled seconds a rewarded or video ad plays before closing it counts as watched",
-                   kAdSeconds);
+                   "unscaled seconds a rewarded or video ad plays before closing it counts as watched", kAdSeconds);
 }
 
 void AdSimulation::ResetStatics() {

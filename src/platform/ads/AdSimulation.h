@@ -64,7 +64,7 @@ class AdSimulation {
   void SetFill(AdNetwork network, const std::string& adUnitId, bool fill);
   void SetLatency(double seconds);  // exact from now on (no jitter); negative counts as 0
   double latency() const;
-  void SetFillRate(double rate);    // for units without a forced fill
+  void SetFillRate(double rate);  // for units without a forced fill
   // The adapters the primary initialisation reports (default: one, ready).
   void SetAdapters(std::map<std::string, AdapterStatus> adapters);
   // The secondary initialisation fails with this error from now on.
@@ -107,11 +107,11 @@ class AdSimulation {
   std::optional<AdNetwork> ShowingNetwork() const;
   int Loads(AdNetwork network, const std::string& adUnitId) const;  // load requests
   int Shows(AdNetwork network, const std::string& adUnitId) const;  // show requests
-  int Views(const std::string& adUnitId) const;     // banner views created
-  bool Visible(const std::string& adUnitId) const;  // a view of the unit is shown and filled
-  bool Initialized(AdNetwork network) const;        // the SDK was asked to initialise
-  size_t PendingReports() const;                    // scheduled, not yet delivered
-  std::thread::id WorkerThreadId();                 // the primary SDK's callback thread
+  int Views(const std::string& adUnitId) const;                     // banner views created
+  bool Visible(const std::string& adUnitId) const;                  // a view of the unit is shown and filled
+  bool Initialized(AdNetwork network) const;                        // the SDK was asked to initialise
+  size_t PendingReports() const;                                    // scheduled, not yet delivered
+  std::thread::id WorkerThreadId();                                 // the primary SDK's callback thread
   bool OnWorkerThread() const;
 
   // --- The frame ---------------------------------------------------------------
@@ -209,7 +209,7 @@ class AdSimulation {
   bool secondaryInitialized_ = false;
   bool secondaryTestMode_ = false;
   std::string secondaryGameId_;
-  std::map<std::string, int> secondaryFilled_;  // loads filled and not yet shown, per unit
+  std::map<std::string, int> secondaryFilled_;       // loads filled and not yet shown, per unit
   std::vector<std::weak_ptr<BannerState>> banners_;  // in creation order
   std::optional<Screen> screen_;
 };

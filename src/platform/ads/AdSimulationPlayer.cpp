@@ -115,8 +115,9 @@ std::string AdSimulation::ReportBannerPaid(const std::string& adUnitId, int64_t 
     banner = NewestBannerLocked(adUnitId);
   }
   if (!banner) return "no banner view of unit \"" + adUnitId + "\"";
-  Deliver(AdNetwork::Primary,
-          [banner, value] { banner->paid.Invoke(AdValue{value, "USD", AdValue::PrecisionType::Precise}); });
+  Deliver(AdNetwork::Primary, [banner, value] {
+    banner->paid.Invoke(AdValue{value, "USD", AdValue::PrecisionType::Precise});
+  });
   return "";
 }
 

@@ -10,8 +10,8 @@ void AdSimulation::InitializeSecondary(const std::string& gameId, bool testMode,
   initializeAsked_[NetworkIndex(AdNetwork::Secondary)] = true;
   secondaryGameId_ = gameId;
   secondaryTestMode_ = testMode;
-  const auto failure = gameId.empty() ? std::optional(secondary::InitializationError::INVALID_ARGUMENT)
-                                      : secondaryInitFailure_;
+  const auto failure =
+      gameId.empty() ? std::optional(secondary::InitializationError::INVALID_ARGUMENT) : secondaryInitFailure_;
   ListenerRef<secondary::InitializationListener> target(listener);
   ScheduleLocked(AdNetwork::Secondary, NextLatencyLocked(), [this, target, failure] {
     if (!failure) {
@@ -75,9 +75,9 @@ void AdSimulation::ShowSecondary(const std::string& adUnitId, secondary::ShowLis
   if (error) {
     ScheduleLocked(AdNetwork::Secondary, 0, [adUnitId, target, error = *error] {
       if (auto* listener = target.get())
-        listener->OnUnityAdsShowFailure(adUnitId, error,
-                                        error == secondary::ShowError::NOT_READY ? "Ad unit is not ready"
-                                                                                  : "Another ad is being shown");
+        listener->OnUnityAdsShowFailure(
+            adUnitId, error,
+            error == secondary::ShowError::NOT_READY ? "Ad unit is not ready" : "Another ad is being shown");
     });
     return;
   }

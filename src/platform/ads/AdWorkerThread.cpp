@@ -27,9 +27,7 @@ void AdWorkerThread::RunAndWait(std::function<void()> task) {
   done_.wait(lock, [this] { return !hasTask_; });
 }
 
-bool AdWorkerThread::OnWorker() const {
-  return std::this_thread::get_id() == id_.load();
-}
+bool AdWorkerThread::OnWorker() const { return std::this_thread::get_id() == id_.load(); }
 
 std::thread::id AdWorkerThread::id() {
   std::lock_guard caller(runMutex_);

@@ -37,7 +37,7 @@ class FullScreenAdState {
   AdEvent<const AdValue&> paid;
 
   // Guarded by the simulation's lock.
-  bool filled = false;     // a load was filled and the ad has not been shown since
+  bool filled = false;  // a load was filled and the ad has not been shown since
   bool shownOnce = false;
   bool destroyed = false;  // Destroy(): no more reports
   // The reward callback handed to the latest Show() (rewarded kinds).

@@ -25,9 +25,8 @@ std::vector<ReportQueue::Report> ReportQueue::TakeDue(double now, uint64_t frame
   auto waiting = std::stable_partition(reports_.begin(), reports_.end(), [&](const Report& r) { return !isDue(r); });
   std::vector<Report> due(std::make_move_iterator(waiting), std::make_move_iterator(reports_.end()));
   reports_.erase(waiting, reports_.end());
-  std::stable_sort(due.begin(), due.end(), [](const Report& a, const Report& b) {
-    return a.due != b.due ? a.due < b.due : a.id < b.id;
-  });
+  std::stable_sort(due.begin(), due.end(),
+                   [](const Report& a, const Report& b) { return a.due != b.due ? a.due < b.due : a.id < b.id; });
   return due;
 }
 

@@ -8,8 +8,7 @@
 
 namespace engine::ads {
 
-void RewardedInterstitialAd::Load(const std::string& adUnitId, const AdRequest& /*request*/,
-                                  LoadCallback onComplete) {
+void RewardedInterstitialAd::Load(const std::string& adUnitId, const AdRequest& /*request*/, LoadCallback onComplete) {
   LoadFullScreenAd<RewardedInterstitialAd>(FullScreenKind::RewardedInterstitial, adUnitId, std::move(onComplete));
 }
 

@@ -188,8 +188,7 @@ int AnalyticsSdk::CountEvents(std::string_view name) {
 std::optional<AnalyticsEvent> AnalyticsSdk::LatestEvent(std::string_view name) {
   std::lock_guard lock(State().mutex);
   const auto& events = State().events;
-  const auto it =
-      std::find_if(events.rbegin(), events.rend(), [&](const AnalyticsEvent& e) { return e.name == name; });
+  const auto it = std::find_if(events.rbegin(), events.rend(), [&](const AnalyticsEvent& e) { return e.name == name; });
   if (it == events.rend()) return std::nullopt;
   return *it;
 }

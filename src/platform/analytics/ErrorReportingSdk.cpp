@@ -80,9 +80,8 @@ std::vector<ErrorReport> ErrorReportingSdk::CapturedErrors() {
 int ErrorReportingSdk::CountErrorsContaining(std::string_view text) {
   std::lock_guard lock(State().mutex);
   const auto& reports = State().reports;
-  return static_cast<int>(std::count_if(reports.begin(), reports.end(), [&](const ErrorReport& r) {
-    return r.message.find(text) != std::string::npos;
-  }));
+  return static_cast<int>(std::count_if(
+      reports.begin(), reports.end(), [&](const ErrorReport& r) { return r.message.find(text) != std::string::npos; }));
 }
 
 void ErrorReportingSdk::ResetStatics() {

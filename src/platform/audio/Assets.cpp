@@ -130,7 +130,8 @@ std::shared_ptr<AudioClip> Assets::Clip(std::string_view name) {
   Entry& entry = it->second;
   if (entry.clip) return entry.clip;
   entry.clip = FromCache(it->first, entry.recipe);
-  if (!entry.clip) entry.clip = std::make_shared<AudioClip>(it->first, entry.recipe.make ? entry.recipe.make() : PcmData{});
+  if (!entry.clip)
+    entry.clip = std::make_shared<AudioClip>(it->first, entry.recipe.make ? entry.recipe.make() : PcmData{});
   return entry.clip;
 }
 

@@ -35,9 +35,9 @@ struct ClipRecipe {
 };
 
 struct BakeReport {
-  int written = 0;    // files made or remade
-  int upToDate = 0;   // files already made from the same key
-  int unbaked = 0;    // build-time renderer unavailable: made in code at run time
+  int written = 0;   // files made or remade
+  int upToDate = 0;  // files already made from the same key
+  int unbaked = 0;   // build-time renderer unavailable: made in code at run time
   std::vector<std::string> errors;
 };
 

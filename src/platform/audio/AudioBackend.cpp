@@ -9,8 +9,7 @@ namespace engine {
 std::unique_ptr<AudioDevice> OpenAudioDevice(AudioBackend backend, const SystemAudioOpener& opener) {
   if (backend == AudioBackend::Null) return std::make_unique<NullAudioDevice>();
   std::string why;
-  std::unique_ptr<AudioDevice> device =
-      opener ? opener(why) : std::unique_ptr<AudioDevice>(OpenAlDevice::Open(why));
+  std::unique_ptr<AudioDevice> device = opener ? opener(why) : std::unique_ptr<AudioDevice>(OpenAlDevice::Open(why));
   if (device) return device;
   Debug::LogWarning("Audio: " + why + "; the game plays silently");
   return std::make_unique<NullAudioDevice>();

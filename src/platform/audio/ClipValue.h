@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "platform/audio/AudioClip.h"
 #include "platform/audio/Assets.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/engine/ValueTraits.h"
 
 namespace engine {

@@ -95,8 +95,8 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenLoopback(int frequency, std::str
     why = "the OpenAL loopback device could not be opened";
     return nullptr;
   }
-  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                               ALC_FREQUENCY, frequency, 0};
+  const ALCint attributes[] = {
+      ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, frequency, 0};
   impl->context = alcCreateContext(impl->device, attributes);
   if (!impl->context || !alcMakeContextCurrent(impl->context)) {
     why = "the OpenAL loopback context could not be made (" + ContextError(impl->device) + ")";
@@ -137,8 +137,7 @@ unsigned OpenAlDevice::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
   alGenBuffers(1, &id);
   const ALenum format = clip->channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
   const auto& samples = clip->samples();
-  alBufferData(id, format, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)),
-               clip->frequency());
+  alBufferData(id, format, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)), clip->frequency());
   if (alGetError() != AL_NO_ERROR) {
     alDeleteBuffers(1, &id);
     return 0;
@@ -151,8 +150,7 @@ void OpenAlDevice::OnListenerChanged() {
   MakeCurrent();
   const ListenerPose& pose = listener();
   alListener3f(AL_POSITION, pose.position.x, pose.position.y, -pose.position.z);
-  const ALfloat orientation[] = {pose.forward.x, pose.forward.y, -pose.forward.z,
-                                 pose.up.x,      pose.up.y,      -pose.up.z};
+  const ALfloat orientation[] = {pose.forward.x, pose.forward.y, -pose.forward.z, pose.up.x, pose.up.y, -pose.up.z};
   alListenerfv(AL_ORIENTATION, orientation);
   for (auto* voice : voices()) static_cast<OpenAlVoice*>(voice)->ListenerMoved();
 }

@@ -74,7 +74,8 @@ struct MemberFnTraits<R (C::*)(A...) const noexcept> : MemberFnTraits<R (C::*)(A
 // A function pointer, or a lambda with one (non-template) call operator.
 template <typename F>
 struct CallableTraits {
-  static_assert(requires { &F::operator(); }, "bind a function or a lambda with explicit parameter types (not auto)");
+  static_assert(
+      requires { &F::operator(); }, "bind a function or a lambda with explicit parameter types (not auto)");
   using Return = typename MemberFnTraits<decltype(&F::operator())>::Return;
   using Params = typename MemberFnTraits<decltype(&F::operator())>::Params;
 };
@@ -110,7 +111,7 @@ template <typename R, typename Params>
 struct Caller;
 template <typename R, typename... P>
 struct Caller<R, std::tuple<P...>> {
-  static_assert(((!std::is_lvalue_reference_v<P> || std::is_const_v<std::remove_reference_t<P>>) && ...),
+  static_assert(((!std::is_lvalue_reference_v<P> || std::is_const_v<std::remove_reference_t<P>>)&&...),
                 "a bound operation cannot take a non-const reference parameter");
 
   static std::vector<std::string (*)()> ParameterTypes() { return {&ValueTraits<ArgStorage<P>>::TypeName...}; }
@@ -219,8 +220,9 @@ class ClassBinder {
       using Traits = detail::MemberFnTraits<F>;
       static_assert(std::is_base_of_v<typename Traits::Class, T>, "the operation belongs to another class");
       AddOperation<typename Traits::Return, typename Traits::Params>(
-          std::move(name), false,
-          [fn](T* self, auto&&... args) -> decltype(auto) { return std::invoke(fn, *self, std::forward<decltype(args)>(args)...); });
+          std::move(name), false, [fn](T* self, auto&&... args) -> decltype(auto) {
+            return std::invoke(fn, *self, std::forward<decltype(args)>(args)...);
+          });
     } else {
       using Traits = detail::CallableTraits<F>;
       using Params = typename Traits::Params;
@@ -328,9 +330,8 @@ class ClassBinder {
       if (!isStatic && !typed) return NotAnInstance();
       if constexpr (std::is_same_v<BoundType<R>, Routine>) {
         static_assert(std::is_base_of_v<Component, T>, "only a component can run a sequence");
-        return detail::Caller<void, Params>::Call(args, [&](auto&&... a) {
-          typed->StartCoroutine(invoke(typed, std::forward<decltype(a)>(a)...));
-        });
+        return detail::Caller<void, Params>::Call(
+            args, [&](auto&&... a) { typed->StartCoroutine(invoke(typed, std::forward<decltype(a)>(a)...)); });
       } else {
         return detail::Caller<R, Params>::Call(
             args, [&](auto&&... a) -> decltype(auto) { return invoke(typed, std::forward<decltype(a)>(a)...); });

@@ -21,9 +21,7 @@ std::string HookName(const FrameHook* hook, const char* callback) {
 }
 }  // namespace
 
-Engine::Engine(EngineConfig config) : config_(config), scenes_(*this), previous_(g_current) {
-  g_current = this;
-}
+Engine::Engine(EngineConfig config) : config_(config), scenes_(*this), previous_(g_current) { g_current = this; }
 
 Engine::~Engine() {
   DestroyAllObjects();
@@ -133,8 +131,7 @@ void Engine::RunFixedSteps() {
     time_.fixedAccumulator -= time_.fixedDeltaTime;
     FlushStarts();
     time_.inFixedStep = true;
-    ForEachRunnable(fixedUpdaters_, Component::kFixedUpdateBit, "FixedUpdate",
-                    [](Component* c) { c->FixedUpdate(); });
+    ForEachRunnable(fixedUpdaters_, Component::kFixedUpdateBit, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
     const double step = time_.fixedDeltaTime;
     ForEachHook("FixedStep", [step](FrameHook* h) { h->FixedStep(step); });
     time_.inFixedStep = false;
@@ -620,7 +617,7 @@ void Engine::ResumeCoroutines(bool endOfFrame) {
 void Engine::ResumeSlot(size_t index) {
   coroutines_[index].running = true;
   Innermost(coroutines_[index].handle).resume();  // a sequence keeps what it throws: see FinishSlot
-  CoroutineSlot& slot = coroutines_[index];  // the vector may have grown meanwhile
+  CoroutineSlot& slot = coroutines_[index];       // the vector may have grown meanwhile
   slot.running = false;
   if (slot.stopped || slot.handle.done()) {
     slot.stopped = true;
@@ -632,20 +629,18 @@ void Engine::FinishSlot(size_t index) {
   // Taken out first: destroying the frame runs its locals' destructors.
   Routine::Handle handle = std::exchange(coroutines_[index].handle, {});
   if (!handle) return;
-  if (auto error = handle.promise().error)
-    LogCallbackException(coroutines_[index].owner.get(), "<sequence>", error);
+  if (auto error = handle.promise().error) LogCallbackException(coroutines_[index].owner.get(), "<sequence>", error);
   handle.destroy();
 }
 
 // --- Delayed calls ----------------------------------------------------------
 
-void Engine::AddInvoke(Component* owner, std::string_view name, std::function<void()> fn, double delay,
-                       double repeat) {
+void Engine::AddInvoke(Component* owner, std::string_view name, std::function<void()> fn, double delay, double repeat) {
   if (!owner || owner->destroyPending_) return;
   auto interned = invokeNames_.find(name);
   if (interned == invokeNames_.end()) interned = invokeNames_.emplace(name).first;
-  invokes_.push_back(InvokeSlot{Ref<Component>(owner), *interned, std::move(fn),
-                                time_.time + std::max(0.0, delay), repeat, time_.frameCount});
+  invokes_.push_back(InvokeSlot{Ref<Component>(owner), *interned, std::move(fn), time_.time + std::max(0.0, delay),
+                                repeat, time_.frameCount});
 }
 
 void Engine::CancelInvokes(Component* owner, std::string_view name, bool all) {

@@ -29,8 +29,8 @@ class FrameHook {
  public:
   virtual ~FrameHook() = default;
   virtual void FixedStep(double /*step*/) {}  // after FixedUpdate: physics and its contacts
-  virtual void AfterUpdate() {}              // main-thread executors, per-frame services
-  virtual void Render() {}                   // after LateUpdate
+  virtual void AfterUpdate() {}               // main-thread executors, per-frame services
+  virtual void Render() {}                    // after LateUpdate
 };
 
 struct EngineConfig {
@@ -96,8 +96,7 @@ class Engine {
   void StopCoroutine(uint64_t id);
   void StopCoroutines(Component* owner);
   // Without fn, the owner's registered operation `name` is called.
-  void AddInvoke(Component* owner, std::string_view name, std::function<void()> fn, double delay,
-                 double repeat);
+  void AddInvoke(Component* owner, std::string_view name, std::function<void()> fn, double delay, double repeat);
   void CancelInvokes(Component* owner, std::string_view name, bool all);
   bool IsInvoking(const Component* owner, std::string_view name) const;
 
@@ -180,7 +179,7 @@ class Engine {
   std::vector<Component*> components_;  // sorted by (ExecutionOrder, serial)
   // The same order, holding only components that may have that callback.
   std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
-  std::vector<Component*> runAdds_;  // started or re-enabled while a list was walked
+  std::vector<Component*> runAdds_;        // started or re-enabled while a list was walked
   std::vector<Component*> registrations_;  // added while components_ was being walked
   // Walks under way. Meanwhile additions wait in registrations_ and
   // runAdds_, and nothing is freed.
@@ -210,8 +209,7 @@ class Engine {
 template <typename T>
 T* FindObjectOfType() {
   for (auto* component : Engine::Current().LiveComponents())
-    if (auto* typed = dynamic_cast<T*>(component); typed && component->gameObject()->activeInHierarchy())
-      return typed;
+    if (auto* typed = dynamic_cast<T*>(component); typed && component->gameObject()->activeInHierarchy()) return typed;
   return nullptr;
 }
 

@@ -41,21 +41,13 @@ void InputState::BeginFrame() {
         for (auto& touch : touches)
           if (touch.fingerId == event.fingerId) touch.phase = TouchPhase::Ended;
         break;
-      case Event::TouchMove:
-        MoveTouch(event.fingerId, event.position);
-        break;
-      case Event::MouseMove:
-        mousePosition = event.position;
-        break;
-      case Event::PadAxis:
-        padAxes[event.fingerId] = event.value;
-        break;
+      case Event::TouchMove: MoveTouch(event.fingerId, event.position); break;
+      case Event::MouseMove: mousePosition = event.position; break;
+      case Event::PadAxis: padAxes[event.fingerId] = event.value; break;
       case Event::PadButtonDown:
         if (padHeld.insert(event.fingerId).second) padDown.insert(event.fingerId);
         break;
-      case Event::PadButtonUp:
-        padHeld.erase(event.fingerId);
-        break;
+      case Event::PadButtonUp: padHeld.erase(event.fingerId); break;
     }
   }
   pending.clear();

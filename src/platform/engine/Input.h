@@ -12,17 +12,68 @@
 namespace engine {
 
 enum class KeyCode {
-  None, Space, Return, Escape, Backspace, Tab,
-  UpArrow, DownArrow, LeftArrow, RightArrow,
-  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-  Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-  LeftShift, RightShift, LeftControl, RightControl, F1, F2, F3, F4,
-  Mouse0, Mouse1, Mouse2,
+  None,
+  Space,
+  Return,
+  Escape,
+  Backspace,
+  Tab,
+  UpArrow,
+  DownArrow,
+  LeftArrow,
+  RightArrow,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+  Alpha0,
+  Alpha1,
+  Alpha2,
+  Alpha3,
+  Alpha4,
+  Alpha5,
+  Alpha6,
+  Alpha7,
+  Alpha8,
+  Alpha9,
+  LeftShift,
+  RightShift,
+  LeftControl,
+  RightControl,
+  F1,
+  F2,
+  F3,
+  F4,
+  Mouse0,
+  Mouse1,
+  Mouse2,
 };
 
 // One gamepad, as the desktop's controller layer reports it.
 enum class GamepadAxis { LeftX, LeftY, LeftTrigger, RightTrigger, Count };  // sticks -1..1, triggers 0..1
-enum class GamepadButton { South, East, West, North, Start, Back, Count };    // South is the bottom face button
+enum class GamepadButton { South, East, West, North, Start, Back, Count };  // South is the bottom face button
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -47,7 +98,7 @@ struct InputState {
     float value = 0;   // for PadAxis
   };
   std::vector<Event> pending;
-  std::vector<int> touchesEnding;  // taps to lift at the next frame start
+  std::vector<int> touchesEnding;      // taps to lift at the next frame start
   std::vector<KeyCode> keysReleasing;  // presses to release at the next frame start
 
   void BeginFrame();

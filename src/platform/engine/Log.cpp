@@ -63,8 +63,8 @@ void FileSink::Write(const LogRecord& record) {
   gmtime_r(&now, &tm);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &tm);
-  std::fprintf(file_, "%s [%s] %.*s\n", stamp, LevelName(record.level),
-               static_cast<int>(record.text.size()), record.text.data());
+  std::fprintf(file_, "%s [%s] %.*s\n", stamp, LevelName(record.level), static_cast<int>(record.text.size()),
+               record.text.data());
   std::fflush(file_);
 }
 
@@ -85,9 +85,8 @@ void CaptureSink::Clear() {
 
 int CaptureSink::CountContaining(std::string_view text) const {
   std::lock_guard lock(mutex_);
-  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const std::string& line) {
-    return line.find(text) != std::string::npos;
-  }));
+  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
+                                        [&](const std::string& line) { return line.find(text) != std::string::npos; }));
 }
 
 int CaptureSink::CountExactly(std::string_view text) const {
@@ -97,12 +96,8 @@ int CaptureSink::CountExactly(std::string_view text) const {
 
 namespace Debug {
 void Log(std::string_view text) { Logger::Instance().Write(LogLevel::Info, LogChannel::Engine, text); }
-void LogWarning(std::string_view text) {
-  Logger::Instance().Write(LogLevel::Warning, LogChannel::Engine, text);
-}
-void LogError(std::string_view text) {
-  Logger::Instance().Write(LogLevel::Error, LogChannel::Engine, text);
-}
+void LogWarning(std::string_view text) { Logger::Instance().Write(LogLevel::Warning, LogChannel::Engine, text); }
+void LogError(std::string_view text) { Logger::Instance().Write(LogLevel::Error, LogChannel::Engine, text); }
 }  // namespace Debug
 
 }  // namespace engine

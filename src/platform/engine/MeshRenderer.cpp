@@ -5,13 +5,10 @@ namespace engine {
 Vector3 MeshRenderer::UnitSize(PrimitiveShape shape) {
   switch (shape) {
     case PrimitiveShape::Capsule:
-    case PrimitiveShape::Cylinder:
-      return {1, 2, 1};
-    case PrimitiveShape::Plane:
-      return {1, 0, 1};
+    case PrimitiveShape::Cylinder: return {1, 2, 1};
+    case PrimitiveShape::Plane: return {1, 0, 1};
     case PrimitiveShape::Cube:
-    case PrimitiveShape::Sphere:
-      break;
+    case PrimitiveShape::Sphere: break;
   }
   return {1, 1, 1};
 }

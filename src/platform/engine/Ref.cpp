@@ -1,8 +1,8 @@
 #include "platform/engine/Ref.h"
 
 #include <algorithm>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace engine::detail {
 

@@ -108,8 +108,7 @@ class Ref : public detail::RefBase {
   Ref(std::nullptr_t) {}
   Ref(T* target) : RefBase(target) {}
   template <typename U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : RefBase(static_cast<T*>(other.get())) {
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : RefBase(static_cast<T*>(other.get())) {
     NoteCopy();
   }
 

@@ -214,7 +214,8 @@ Result<Value> GetMember(const Value& target, std::string_view name) {
 }
 
 Result<void> SetMember(const Value& target, std::string_view name, const Value& value) {
-  if (IntrinsicMember(target, name)) return Failure{"cannot write " + Quote(name) + " of a value; write the whole member"};
+  if (IntrinsicMember(target, name))
+    return Failure{"cannot write " + Quote(name) + " of a value; write the whole member"};
   auto found = Resolve(target, name);
   if (!found) return Failure{found.error()};
   return Write(found.value(), name, value);

@@ -44,8 +44,8 @@ class Registry {
   // none. Base and derived classes may be registered in any order.
   template <typename T, typename Base = void, typename Bind = NoBinding>
   ClassInfo& Class(std::string name, Bind&& bind = Bind{}) {
-    ClassInfo& info = Declare(std::move(name), typeid(T), BaseOf<T, Base>(), !std::is_void_v<Base>,
-                              InstanceTestOf<T>(), std::is_base_of_v<Component, T>);
+    ClassInfo& info = Declare(std::move(name), typeid(T), BaseOf<T, Base>(), !std::is_void_v<Base>, InstanceTestOf<T>(),
+                              std::is_base_of_v<Component, T>);
     ClassBinder<T> binder(info);
     bind(binder);
     return info;

@@ -64,8 +64,7 @@ class SceneManager {
   void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
   // Operations take effect in the order asked; one held at 0.9 holds back
   // every later one except a single synchronous load.
-  std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
-                                                 LoadSceneMode mode = LoadSceneMode::Single);
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
   std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
   // Drops a pending operation: it never takes effect. One already done (or
   // none) is left as it is.

@@ -1,5 +1,7 @@
 #include "platform/engine/Settings.h"
 
+#include <toml++/toml.h>
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <limits>
 #include <optional>
 #include <sstream>
-#include <toml++/toml.h>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/TomlNesting.h"
@@ -39,8 +40,7 @@ const char* TypeName(toml::node_type type) {
 }
 
 bool HasEmptyPart(std::string_view key) {
-  return key.empty() || key.front() == '.' || key.back() == '.' ||
-         key.find("..") != std::string_view::npos;
+  return key.empty() || key.front() == '.' || key.back() == '.' || key.find("..") != std::string_view::npos;
 }
 
 bool StartsWithTable(std::string_view key, std::string_view table) {
@@ -81,8 +81,8 @@ std::string RangeProblem(const SettingValue& value, const SettingRange& range) {
     return {};
   }
   if (number >= range.min && number <= range.max) return {};
-  return "takes a number from " + Number(range.min) + " to " + Number(range.max) + ", " +
-         Number(number) + " is out of range";
+  return "takes a number from " + Number(range.min) + " to " + Number(range.max) + ", " + Number(number) +
+         " is out of range";
 }
 
 Conversion ConvertInteger(const toml::node& node) {
@@ -138,8 +138,8 @@ std::string JoinKey(std::string_view table, std::string_view key) {
 // in `table`; a file deeper than the limit never gets here (see LoadText),
 // and the walk stops there all the same rather than recurse without end.
 template <class Entries>
-void ApplyTable(const toml::table& table, std::string_view tablePath, std::size_t depth,
-                std::string_view source, Entries& entries, std::vector<Problem>& problems) {
+void ApplyTable(const toml::table& table, std::string_view tablePath, std::size_t depth, std::string_view source,
+                Entries& entries, std::vector<Problem>& problems) {
   for (const auto& [name, node] : table) {
     const std::string key = JoinKey(tablePath, name.str());
     const auto found = entries.find(key);
@@ -181,16 +181,14 @@ void LogInFileOrder(std::vector<Problem> problems) {
 // Why key cannot be used as a value of the wanted type ("read", "set"), or
 // nothing when it can.
 template <class Entries>
-std::string MisuseOf(const Entries& entries, std::string_view key, const SettingValue& wanted,
-                     std::string_view use) {
+std::string MisuseOf(const Entries& entries, std::string_view key, const SettingValue& wanted, std::string_view use) {
   const auto found = entries.find(key);
   if (found == entries.end()) {
-    return "Settings: \"" + std::string(key) + "\" is " + std::string(use) +
-           " but not declared; declare it first";
+    return "Settings: \"" + std::string(key) + "\" is " + std::string(use) + " but not declared; declare it first";
   }
   if (found->second.value.index() != wanted.index()) {
-    return "Settings: \"" + std::string(key) + "\" holds " + TypeName(found->second.value) +
-           ", not " + TypeName(wanted);
+    return "Settings: \"" + std::string(key) + "\" holds " + TypeName(found->second.value) + ", not " +
+           TypeName(wanted);
   }
   return {};
 }
@@ -285,9 +283,8 @@ SettingsLoad Settings::LoadText(std::string_view text, std::string_view sourceNa
   // The parser recurses once per table level: a file nested absurdly deep
   // would overflow the stack inside it, so it never gets there.
   if (const auto tooDeep = FirstTomlKeyDeeperThan(text, kMaxTableDepth)) {
-    Debug::LogError(std::string(sourceName) + ":" + std::to_string(tooDeep->line) +
-                    ": tables nested more than " + std::to_string(kMaxTableDepth) +
-                    " deep; not a usable settings file, none of its settings applied");
+    Debug::LogError(std::string(sourceName) + ":" + std::to_string(tooDeep->line) + ": tables nested more than " +
+                    std::to_string(kMaxTableDepth) + " deep; not a usable settings file, none of its settings applied");
     return SettingsLoad::Rejected;
   }
   toml::table table;

@@ -16,8 +16,8 @@
 namespace engine {
 
 template <class T>
-concept SettingType = std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, double> ||
-                      std::same_as<T, std::string>;
+concept SettingType =
+    std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, double> || std::same_as<T, std::string>;
 
 using SettingValue = std::variant<bool, int, double, std::string>;
 
@@ -64,7 +64,7 @@ class Settings {
   // A number that only makes sense within `range` (a rate from 0 to 1, a
   // latency of at most minutes); the default must lie in it.
   template <class T>
-    requires std::same_as<T, int> || std::same_as<T, double>
+  requires std::same_as<T, int> || std::same_as<T, double>
   void Declare(std::string_view key, T defaultValue, std::string_view help, SettingRange range) {
     DeclareValue(key, SettingValue{defaultValue}, help, range);
   }
@@ -107,8 +107,7 @@ class Settings {
   };
   using EntryMap = std::map<std::string, Entry, std::less<>>;
 
-  void DeclareValue(std::string_view key, SettingValue defaultValue, std::string_view help,
-                    SettingRange range = {});
+  void DeclareValue(std::string_view key, SettingValue defaultValue, std::string_view help, SettingRange range = {});
   SettingValue ReadValue(std::string_view key, SettingValue fallback) const;
   void WriteValue(std::string_view key, SettingValue value);
 

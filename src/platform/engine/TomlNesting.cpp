@@ -110,8 +110,7 @@ class NestingScanner {
   }
 
   bool TripleAt(char quote) const {
-    return text_.size() - pos_ >= 3 && text_[pos_] == quote && text_[pos_ + 1] == quote &&
-           text_[pos_ + 2] == quote;
+    return text_.size() - pos_ >= 3 && text_[pos_] == quote && text_[pos_ + 1] == quote && text_[pos_ + 2] == quote;
   }
 
   void Record(std::size_t depth) {

@@ -2,9 +2,9 @@
 // object has exactly one, made with it.
 #pragma once
 
-#include "platform/engine/Component.h"
 #include <cstdint>
 
+#include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
 namespace engine {

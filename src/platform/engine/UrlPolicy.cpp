@@ -54,8 +54,7 @@ Result<std::string> ForOpener(std::string_view url) {
   if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return IsControl(c); }))
     return Failure{"it holds a control character"};
   const std::string scheme = LowerScheme(url);
-  if (scheme != "http" && scheme != "https" && scheme != "market")
-    return Failure{"it is not http, https or market"};
+  if (scheme != "http" && scheme != "https" && scheme != "market") return Failure{"it is not http, https or market"};
   auto handed = scheme == "market" ? StoreWebPage(url) : Result<std::string>(std::string(url));
   if (!handed) return handed;
   if (handed.value().size() > kMaxLength)

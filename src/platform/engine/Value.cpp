@@ -199,14 +199,17 @@ std::string Value::Describe() const {
     case Kind::Vector3: {
       Vector3 v = AsVector3();
       return std::string("(")
-          .append(FormatFloat(v.x)).append(", ")
-          .append(FormatFloat(v.y)).append(", ")
-          .append(FormatFloat(v.z)).append(")");
+          .append(FormatFloat(v.x))
+          .append(", ")
+          .append(FormatFloat(v.y))
+          .append(", ")
+          .append(FormatFloat(v.z))
+          .append(")");
     }
     case Kind::Color: {
       Color c = AsColor();
-      return "RGBA(" + FormatFloat(c.r) + ", " + FormatFloat(c.g) + ", " + FormatFloat(c.b) + ", " +
-             FormatFloat(c.a) + ")";
+      return "RGBA(" + FormatFloat(c.r) + ", " + FormatFloat(c.g) + ", " + FormatFloat(c.b) + ", " + FormatFloat(c.a) +
+             ")";
     }
     case Kind::Object: return "object " + Quoted(AsObject()->name());
     case Kind::Component: return DescribeComponent(AsComponent());

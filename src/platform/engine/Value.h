@@ -60,7 +60,7 @@ class Value {
 
   // Typed reads: the held value, or 0 / "" / none / empty for another kind.
   bool AsBool() const;
-  int64_t AsInt() const;  // Int, or an enum's value
+  int64_t AsInt() const;    // Int, or an enum's value
   double AsDouble() const;  // Float or Int
   const std::string& AsString() const;
   EnumValue AsEnum() const;
@@ -84,8 +84,8 @@ class Value {
 
  private:
   using Array = std::shared_ptr<const std::vector<Value>>;
-  std::variant<std::monostate, bool, int64_t, double, std::string, EnumValue, Vector2, Vector3, Color,
-               Ref<GameObject>, Ref<Component>, Array>
+  std::variant<std::monostate, bool, int64_t, double, std::string, EnumValue, Vector2, Vector3, Color, Ref<GameObject>,
+               Ref<Component>, Array>
       data_;
 };
 

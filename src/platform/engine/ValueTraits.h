@@ -76,8 +76,7 @@ struct ValueTraits<bool> {
 };
 
 template <typename T>
-  requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct ValueTraits<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct ValueTraits<T> {
   static Value ToValue(T i) { return Value(static_cast<int64_t>(i)); }
   static Result<T> FromValue(const Value& v) {
     auto integer = detail::IntegerFrom(v);
@@ -89,7 +88,7 @@ struct ValueTraits<T> {
 };
 
 template <typename T>
-  requires std::is_floating_point_v<T>
+requires std::is_floating_point_v<T>
 struct ValueTraits<T> {
   static Value ToValue(T f) {
     if constexpr (std::is_same_v<T, float>)
@@ -122,7 +121,7 @@ struct ValueTraits<std::string_view> {
 };
 
 template <typename E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct ValueTraits<E> {
   static Value ToValue(E e) { return Value(EnumValue{detail::EnumTypeOf(typeid(E)), static_cast<int64_t>(e)}); }
   static Result<E> FromValue(const Value& v) {
@@ -159,8 +158,8 @@ struct ValueTraits<Color> {
 
 // GameObject* and const GameObject*.
 template <typename P>
-  requires(std::is_pointer_v<P> && std::is_same_v<std::remove_cv_t<std::remove_pointer_t<P>>, GameObject>)
-struct ValueTraits<P> {
+requires(std::is_pointer_v<P>&&
+             std::is_same_v<std::remove_cv_t<std::remove_pointer_t<P>>, GameObject>) struct ValueTraits<P> {
   static Value ToValue(P object) { return Value(const_cast<GameObject*>(object)); }
   static Result<P> FromValue(const Value& v) {
     auto object = detail::ObjectFrom(v);
@@ -172,8 +171,8 @@ struct ValueTraits<P> {
 
 // Pointers to Component and every class derived from it (widgets included).
 template <typename P>
-  requires(std::is_pointer_v<P> && std::is_base_of_v<Component, std::remove_cv_t<std::remove_pointer_t<P>>>)
-struct ValueTraits<P> {
+requires(std::is_pointer_v<P>&&
+             std::is_base_of_v<Component, std::remove_cv_t<std::remove_pointer_t<P>>>) struct ValueTraits<P> {
   using Target = std::remove_cv_t<std::remove_pointer_t<P>>;
   static Value ToValue(P component) { return Value(static_cast<Component*>(const_cast<Target*>(component))); }
   static Result<P> FromValue(const Value& v) {

@@ -10,10 +10,10 @@
 #include "platform/kits/PathMover.h"
 #include "platform/kits/TrafficManager.h"
 #include "platform/kits/Tween.h"
-#include "platform/ui/RenderTexture.h"
 #include "platform/kits/TweenRunner.h"
 #include "platform/kits/Vehicle.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RenderTexture.h"
 
 namespace engine {
 
@@ -128,7 +128,8 @@ void BindCamera(ClassBinder<Camera>& b) {
   b.Property(
       "cullingMask", [](Camera& self) { return static_cast<int>(self.cullingMask); },
       [](Camera& self, int mask) { self.cullingMask = static_cast<uint32_t>(mask); });
-  b.Property("targetTexture", [](Camera& self) { return self.targetTexture ? self.targetTexture->name() : std::string(); });
+  b.Property("targetTexture",
+             [](Camera& self) { return self.targetTexture ? self.targetTexture->name() : std::string(); });
 }
 
 void BindTrafficTemplates(ClassBinder<TrafficManager>& b) {

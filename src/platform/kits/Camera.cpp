@@ -20,9 +20,7 @@ void ForEachLiveCamera(Visit visit) {
 
 }  // namespace
 
-bool Camera::Draws(int layer) const {
-  return layer >= 0 && layer < kLayerCount && (cullingMask >> layer & 1u) != 0;
-}
+bool Camera::Draws(int layer) const { return layer >= 0 && layer < kLayerCount && (cullingMask >> layer & 1u) != 0; }
 
 Camera* Camera::main() {
   Camera* first = nullptr;

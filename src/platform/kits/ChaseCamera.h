@@ -20,11 +20,11 @@ class ChaseCamera : public Component {
 
   Ref<MotorbikeController> bikeScript;  // the controller of the player's bike
   Ref<Transform> target;                // followed; none: the rig stays where it is
-  float distance = 6.0f;        // behind the target, on the level
-  float height = 2.5f;          // above the target
-  float lookHeight = 1.0f;      // the point looked at, above the target
-  float followSharpness = 5.0f;  // per second: higher follows more tightly
-  float turnSharpness = 8.0f;    // per second
+  float distance = 6.0f;                // behind the target, on the level
+  float height = 2.5f;                  // above the target
+  float lookHeight = 1.0f;              // the point looked at, above the target
+  float followSharpness = 5.0f;         // per second: higher follows more tightly
+  float turnSharpness = 8.0f;           // per second
 
   // The pose the rig glides towards; the rig's own pose without a target.
   Pose DesiredPose() const;

@@ -6,10 +6,8 @@ double ApplyEase(Ease ease, double t) {
   if (!(t > 0.0)) return 0.0;  // also NaN
   if (t >= 1.0) return 1.0;
   switch (ease) {
-    case Ease::Linear:
-      return t;
-    case Ease::EaseInCubic:
-      return t * t * t;
+    case Ease::Linear: return t;
+    case Ease::EaseInCubic: return t * t * t;
     case Ease::EaseOutCubic: {
       const double rest = 1.0 - t;
       return 1.0 - rest * rest * rest;

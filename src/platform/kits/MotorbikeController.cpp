@@ -52,7 +52,9 @@ bool GamepadBrake() {
 }
 }  // namespace
 
-void MotorbikeController::Steer(float amount) { steerInput = std::isnan(amount) ? 0.0f : std::clamp(amount, -1.0f, 1.0f); }
+void MotorbikeController::Steer(float amount) {
+  steerInput = std::isnan(amount) ? 0.0f : std::clamp(amount, -1.0f, 1.0f);
+}
 
 void MotorbikeController::SetBikeModel(int number) {
   if (number < 1 || number > BikeModel::kCount)

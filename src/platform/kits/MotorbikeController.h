@@ -34,16 +34,16 @@ class MotorbikeController : public Component {
   float topSpeed = BikeModel::Number(1).topSpeed;          // metres per second
   float acceleration = BikeModel::Number(1).acceleration;  // m/s² at full throttle
   float handling = BikeModel::Number(1).handling;          // degrees of yaw per second at full steering
-  float brakeDeceleration = 14.0f;  // m/s²
-  float reverseSpeed = 4.0f;        // braking from a standstill rolls back up to this
-  float coastDeceleration = 1.5f;   // m/s² with neither throttle nor brake
-  float steerFullSpeed = 4.0f;      // below this speed steering turns less (none at rest)
-  float maxLean = 30.0f;            // degrees at full steering and top speed
-  float grip = 0.9f;                // share of sideways slip taken out each fixed step
-  float normalDrag = 0.05f;         // the body's drag while riding
-  float parkedDrag = 1000.0f;       // a drag this high means a sequence parked the bike
-  float rideHeight = 0.6f;          // origin above the road, standing on the wheels
-  float suspensionReach = 0.4f;     // the wheels still touch this far below rideHeight
+  float brakeDeceleration = 14.0f;                         // m/s²
+  float reverseSpeed = 4.0f;                               // braking from a standstill rolls back up to this
+  float coastDeceleration = 1.5f;                          // m/s² with neither throttle nor brake
+  float steerFullSpeed = 4.0f;                             // below this speed steering turns less (none at rest)
+  float maxLean = 30.0f;                                   // degrees at full steering and top speed
+  float grip = 0.9f;                                       // share of sideways slip taken out each fixed step
+  float normalDrag = 0.05f;                                // the body's drag while riding
+  float parkedDrag = 1000.0f;                              // a drag this high means a sequence parked the bike
+  float rideHeight = 0.6f;                                 // origin above the road, standing on the wheels
+  float suspensionReach = 0.4f;                            // the wheels still touch this far below rideHeight
 
   // --- Inputs. The on-screen buttons set these (or call the operations).
   bool throttleInput = false;
@@ -58,12 +58,12 @@ class MotorbikeController : public Component {
   void Steer(float amount);  // clamped to -1..1
 
   // --- Scene references.
-  Ref<Transform> target;         // where the guide arrow points; none hides it
-  Ref<GameObject> guideArrow;    // a child object turned towards target
-  Ref<GameObject> controls;      // the on-screen driving controls; none counts as shown
-  Ref<Transform> leanPivot;      // the child that leans (the rider and frame); optional
+  Ref<Transform> target;                   // where the guide arrow points; none hides it
+  Ref<GameObject> guideArrow;              // a child object turned towards target
+  Ref<GameObject> controls;                // the on-screen driving controls; none counts as shown
+  Ref<Transform> leanPivot;                // the child that leans (the rider and frame); optional
   std::vector<Ref<Transform>> roadPoints;  // where ResetBike may put the bike
-  float resetHeight = 0.2f;      // above the road point
+  float resetHeight = 0.2f;                // above the road point
 
   // Bike number 1..5 (as "Selected_Car" counts); another number gets bike 1.
   void SetBikeModel(int number);

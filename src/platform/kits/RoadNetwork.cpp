@@ -1,8 +1,8 @@
 #include "platform/kits/RoadNetwork.h"
 
 #include <algorithm>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <queue>
@@ -100,7 +100,8 @@ void RoadNetwork::JoinRoutes(const std::vector<int>& routeOf, float joinDistance
   if (!(joinDistance > 0)) return;
   std::map<std::pair<long, long>, std::vector<int>> cells;
   auto cellOf = [&](const Vector3& p) {
-    return std::pair<long, long>(std::lround(std::floor(p.x / joinDistance)), std::lround(std::floor(p.z / joinDistance)));
+    return std::pair<long, long>(std::lround(std::floor(p.x / joinDistance)),
+                                 std::lround(std::floor(p.z / joinDistance)));
   };
   for (int k = 0; k < static_cast<int>(nodes_.size()); ++k) cells[cellOf(nodes_[k])].push_back(k);
   for (int a = 0; a < static_cast<int>(nodes_.size()); ++a) {

@@ -19,7 +19,9 @@ Ref<TrafficManager> TrafficManager::Instance;
 namespace {
 constexpr TrafficKind kKinds[] = {TrafficKind::Car, TrafficKind::Pedestrian, TrafficKind::Chase};
 
-bool Usable(const Ref<GameObject>& candidate) { return candidate && !candidate->IsDestroyed() && candidate->activeSelf(); }
+bool Usable(const Ref<GameObject>& candidate) {
+  return candidate && !candidate->IsDestroyed() && candidate->activeSelf();
+}
 
 // Half the footprint of a car's box; a car without one counts as a small car.
 Vector2 HalfFootprint(GameObject& object) {
@@ -63,36 +65,27 @@ void TrafficManager::Update() {
 
 int& TrafficManager::CountOf(TrafficKind kind) {
   switch (kind) {
-    case TrafficKind::Car:
-      return vehicleCount;
-    case TrafficKind::Pedestrian:
-      return pedestrianCount;
-    case TrafficKind::Chase:
-      break;
+    case TrafficKind::Car: return vehicleCount;
+    case TrafficKind::Pedestrian: return pedestrianCount;
+    case TrafficKind::Chase: break;
   }
   return chaseVehicleCount;
 }
 
 int TrafficManager::MaxOf(TrafficKind kind) const {
   switch (kind) {
-    case TrafficKind::Car:
-      return maxVehicles;
-    case TrafficKind::Pedestrian:
-      return maxPedestrians;
-    case TrafficKind::Chase:
-      break;
+    case TrafficKind::Car: return maxVehicles;
+    case TrafficKind::Pedestrian: return maxPedestrians;
+    case TrafficKind::Chase: break;
   }
   return maxChaseVehicles;
 }
 
 const std::vector<Ref<GameObject>>& TrafficManager::TemplatesOf(TrafficKind kind) const {
   switch (kind) {
-    case TrafficKind::Car:
-      return carTemplates;
-    case TrafficKind::Pedestrian:
-      return pedestrianTemplates;
-    case TrafficKind::Chase:
-      break;
+    case TrafficKind::Car: return carTemplates;
+    case TrafficKind::Pedestrian: return pedestrianTemplates;
+    case TrafficKind::Chase: break;
   }
   return chaseVehicleTemplates;
 }
@@ -209,8 +202,7 @@ bool TrafficManager::IsCrowded(const Vector3& point) const {
   if (spawnSpacing <= 0) return false;
   return std::any_of(members_.begin(), members_.end(), [&](const Member& member) {
     const GameObject* object = member.object.get();
-    return object && !object->IsDestroyed() &&
-           glm::length(object->transform()->position() - point) < spawnSpacing;
+    return object && !object->IsDestroyed() && glm::length(object->transform()->position() - point) < spawnSpacing;
   });
 }
 

@@ -67,9 +67,9 @@ class TrafficManager : public Component {
   // (the game's traffic does). false: the manager decrements when it sees a
   // spawned object gone, whoever destroyed it.
   bool objectsKeepCounts = true;
-  float carSpeed = 8.0f;          // for a car template without a path mover
-  float pedestrianSpeed = 1.4f;   // likewise for pedestrians
-  int seed = 1;                   // the same seed spawns the same traffic
+  float carSpeed = 8.0f;         // for a car template without a path mover
+  float pedestrianSpeed = 1.4f;  // likewise for pedestrians
+  int seed = 1;                  // the same seed spawns the same traffic
   // Spawned cars keep their distance from what is ahead (KeepDistance is
   // added to a car template's copy that has none).
   bool carsKeepDistance = true;

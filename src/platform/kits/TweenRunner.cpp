@@ -47,9 +47,8 @@ TweenHandle TweenRunner::Add(const TweenTrack& track, const TweenOptions& option
 }
 
 void TweenRunner::StopProperty(const TweenTrack& track) {
-  std::erase_if(tweens_, [&](const Running& r) {
-    return r.track.object == track.object && r.track.property == track.property;
-  });
+  std::erase_if(tweens_,
+                [&](const Running& r) { return r.track.object == track.object && r.track.property == track.property; });
 }
 
 void TweenRunner::Stop(TweenHandle handle) {
@@ -101,12 +100,8 @@ void TweenRunner::Apply(const TweenTrack& track, double share) {
 void TweenRunner::Write(const TweenTrack& track, const Vector3& value) {
   GameObject* object = track.object.get();
   switch (track.property) {
-    case TweenProperty::AnchoredX:
-      object->GetComponent<RectTransform>()->anchoredPosition.x = value.x;
-      break;
-    case TweenProperty::LocalEuler:
-      object->transform()->SetLocalEulerAngles(value);
-      break;
+    case TweenProperty::AnchoredX: object->GetComponent<RectTransform>()->anchoredPosition.x = value.x; break;
+    case TweenProperty::LocalEuler: object->transform()->SetLocalEulerAngles(value); break;
   }
 }
 

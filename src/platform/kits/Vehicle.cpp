@@ -20,8 +20,8 @@ constexpr float kPlanSeconds = 0.5f;
 // Slower while the way ahead lies off to one side, so it turns at a road
 // point rather than circling round it; never slower than this share.
 constexpr float kSlowestTurnPace = 0.25f;
-constexpr float kOpenRoad = 1e6f;    // metres: no reason to stop
-constexpr float kNoseCone = 0.77f;   // cosine of 40 degrees either side of the bike's heading
+constexpr float kOpenRoad = 1e6f;   // metres: no reason to stop
+constexpr float kNoseCone = 0.77f;  // cosine of 40 degrees either side of the bike's heading
 
 float FlatGap(const Vector3& a, const Vector3& b) { return glm::length(Vector3(a.x - b.x, 0, a.z - b.z)); }
 
@@ -89,7 +89,8 @@ float Vehicle::Room(TrafficManager& traffic, const Vector3& playerAt, float reac
     length += FlatGap(path_.back(), path_[path_.size() - 2]);
   }
   path_.push_back(BesidePlayer(playerAt));
-  const RoadBlock block = NearestAhead(traffic.RoadUsers(), RoadLook{gameObject(), &path_, reach, halfLength_, halfWidth_});
+  const RoadBlock block =
+      NearestAhead(traffic.RoadUsers(), RoadLook{gameObject(), &path_, reach, halfLength_, halfWidth_});
   waitingFor_ = block.what;
   const float toBlock = block.what ? block.room - chaseGap : toPlayer;
   if (toPlayer <= toBlock) waitingFor_ = traffic.player ? traffic.player->gameObject() : nullptr;

@@ -65,9 +65,9 @@ class Vehicle : public Component {
 
   Ref<Rigidbody> body_;
   std::vector<int> route_;
-  size_t next_ = 0;        // the point of route_ headed for
-  int playerNode_ = -1;    // the road point nearest the player when planned
-  float sincePlan_ = 0;    // seconds
+  size_t next_ = 0;      // the point of route_ headed for
+  int playerNode_ = -1;  // the road point nearest the player when planned
+  float sincePlan_ = 0;  // seconds
   bool planned_ = false;
   float speed_ = 0;
   const GameObject* waitingFor_ = nullptr;

@@ -7,12 +7,12 @@
 // once `cancel` is set.
 #pragma once
 
+#include <sys/socket.h>
+
 #include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <sys/socket.h>
 
 namespace engine {
 

@@ -10,8 +10,8 @@ namespace engine {
 
 namespace {
 
-constexpr unsigned kRouteUp = 0x1;  // RTF_UP
-constexpr unsigned kRouteReject = 0x200;  // RTF_REJECT: an unreachable route
+constexpr unsigned kRouteUp = 0x1;            // RTF_UP
+constexpr unsigned kRouteReject = 0x200;      // RTF_REJECT: an unreachable route
 constexpr unsigned kRouteLocal = 0x80000000;  // RTF_LOCAL: one of our own addresses
 
 bool IsLoopbackInterface(std::string_view name) { return name == "lo" || name.starts_with("lo:"); }

@@ -11,7 +11,9 @@ ReachabilityMonitor::ReachabilityMonitor(Engine& engine, Probe probe) : engine_(
 
 ReachabilityMonitor::~ReachabilityMonitor() { engine_.RemoveHook(this); }
 
-ReachabilityMonitor::Probe ReachabilityMonitor::SystemProbe() { return [] { return SystemReachability(); }; }
+ReachabilityMonitor::Probe ReachabilityMonitor::SystemProbe() {
+  return [] { return SystemReachability(); };
+}
 
 void ReachabilityMonitor::AfterUpdate() {
   if (engine_.time().unscaledTime >= nextLook_) Refresh();

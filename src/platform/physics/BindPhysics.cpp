@@ -47,12 +47,10 @@ void BindPhysicsTypes() {
     b.Field("swingLimit", &Joint::swingLimit);
     b.Field("twistLimit", &Joint::twistLimit);
   });
-  registry.Class<BoxCollider, Collider>("BoxCollider", [](ClassBinder<BoxCollider>& b) {
-    b.Field("size", &BoxCollider::size);
-  });
-  registry.Class<SphereCollider, Collider>("SphereCollider", [](ClassBinder<SphereCollider>& b) {
-    b.Field("radius", &SphereCollider::radius);
-  });
+  registry.Class<BoxCollider, Collider>("BoxCollider",
+                                        [](ClassBinder<BoxCollider>& b) { b.Field("size", &BoxCollider::size); });
+  registry.Class<SphereCollider, Collider>(
+      "SphereCollider", [](ClassBinder<SphereCollider>& b) { b.Field("radius", &SphereCollider::radius); });
   registry.Class<CapsuleCollider, Collider>("CapsuleCollider", [](ClassBinder<CapsuleCollider>& b) {
     b.Field("radius", &CapsuleCollider::radius);
     b.Field("height", &CapsuleCollider::height);

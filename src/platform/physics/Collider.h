@@ -19,8 +19,8 @@ struct ColliderShape {
   ShapeKind kind = ShapeKind::None;
   Vector3 boxSize{0, 0, 0};
   float radius = 0;
-  float height = 0;    // capsule: full length, caps included
-  int direction = 1;   // capsule axis: 0 x, 1 y, 2 z
+  float height = 0;   // capsule: full length, caps included
+  int direction = 1;  // capsule axis: 0 x, 1 y, 2 z
   bool operator==(const ColliderShape&) const = default;
 };
 

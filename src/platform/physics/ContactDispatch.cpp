@@ -28,8 +28,12 @@ void ToSide(Collider& collider, Send&& send) {
 
 Collision CollisionWith(Collider& other, const SolidContact& contact) {
   Rigidbody* body = other.attachedRigidbody();
-  return Collision{body ? body->gameObject() : other.gameObject(), &other, body, contact.relativeVelocity,
-                   contact.point, contact.normal};
+  return Collision{body ? body->gameObject() : other.gameObject(),
+                   &other,
+                   body,
+                   contact.relativeVelocity,
+                   contact.point,
+                   contact.normal};
 }
 
 // Each message guarded on its own: one that throws is logged, the rest go.

@@ -88,4 +88,3 @@ void ContactTracker::Step(std::vector<ContactReport>& touching) {
 }
 
 }  // namespace engine
-

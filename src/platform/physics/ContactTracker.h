@@ -24,7 +24,7 @@ struct ContactReport {
   Collider* a = nullptr;
   Collider* b = nullptr;
   bool solid = true;
-  float distance = 0;     // the deepest point's; negative when overlapping
+  float distance = 0;    // the deepest point's; negative when overlapping
   SolidContact contact;  // as a sees it
 };
 

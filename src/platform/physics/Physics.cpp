@@ -10,7 +10,9 @@ const Vector3 kEarthGravity(0, -9.81f, 0);
 
 PhysicsWorld* WorldFor(const char* operation) {
   PhysicsWorld* world = PhysicsWorld::Current();
-  if (!world) Debug::LogWarning(std::string("Physics.") + operation + ": there is no physics world; create one with the engine first");
+  if (!world)
+    Debug::LogWarning(std::string("Physics.") + operation +
+                      ": there is no physics world; create one with the engine first");
   return world;
 }
 }  // namespace
@@ -21,8 +23,7 @@ bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, f
   return world && world->Raycast(origin, direction, maxDistance, layerMask, hitTriggers, &hit);
 }
 
-bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t layerMask,
-             bool hitTriggers) {
+bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t layerMask, bool hitTriggers) {
   PhysicsWorld* world = PhysicsWorld::Current();
   return world && world->Raycast(origin, direction, maxDistance, layerMask, hitTriggers, nullptr);
 }

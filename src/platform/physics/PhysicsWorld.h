@@ -44,8 +44,8 @@ class PhysicsWorld : public FrameHook {
   // colliders destroyed this frame get their Exit while both still exist.
   void Render() override;
 
-  bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t layerMask,
-               bool hitTriggers, RaycastHit* hit);
+  bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t layerMask, bool hitTriggers,
+               RaycastHit* hit);
   void IgnoreLayerCollision(int layerA, int layerB, bool ignore);
   bool GetIgnoreLayerCollision(int layerA, int layerB) const;
   Vector3 gravity() const;

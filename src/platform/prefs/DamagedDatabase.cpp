@@ -33,8 +33,7 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& database) {
 
 // A sidecar that cannot be moved is removed instead: left behind, SQLite would
 // replay it into the new database.
-bool MoveSidecar(const std::filesystem::path& from, const std::filesystem::path& to,
-                 std::string& error) {
+bool MoveSidecar(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {
   if (!Exists(from)) return true;
   std::error_code ec;
   std::filesystem::rename(from, to, ec);
@@ -57,8 +56,7 @@ std::optional<std::filesystem::path> SetAsideDamagedDatabase(const std::filesyst
     return std::nullopt;
   }
   for (const char* suffix : kSidecarSuffixes) {
-    if (!MoveSidecar(database.string() + suffix, aside.string() + suffix, error))
-      return std::nullopt;
+    if (!MoveSidecar(database.string() + suffix, aside.string() + suffix, error)) return std::nullopt;
   }
   return aside;
 }

@@ -11,7 +11,6 @@ namespace engine {
 // data stays on disk for inspection (SQLite can open the copy with its log)
 // and no stale log can be replayed into the fresh file created in its place.
 // Returns the new path, or nullopt with `error` set when the file stays put.
-std::optional<std::filesystem::path> SetAsideDamagedDatabase(const std::filesystem::path& database,
-                                                             std::string& error);
+std::optional<std::filesystem::path> SetAsideDamagedDatabase(const std::filesystem::path& database, std::string& error);
 
 }  // namespace engine

@@ -30,8 +30,8 @@ std::optional<std::filesystem::path> HomeDirectory() {
   std::vector<char> buffer(16384);
   passwd entry{};
   passwd* found = nullptr;
-  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-      found->pw_dir && *found->pw_dir) {
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+      *found->pw_dir) {
     return std::filesystem::path(found->pw_dir);
   }
   return std::nullopt;
@@ -46,13 +46,11 @@ std::filesystem::path DefaultDataDirectory() {
 
 }  // namespace
 
-std::filesystem::path ResolveDataDirectory(
-    const std::optional<std::filesystem::path>& overrideDir) {
+std::filesystem::path ResolveDataDirectory(const std::optional<std::filesystem::path>& overrideDir) {
   const std::filesystem::path dir = overrideDir ? *overrideDir : DefaultDataDirectory();
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  if (ec)
-    Debug::LogError("Could not create the data directory " + dir.string() + ": " + ec.message());
+  if (ec) Debug::LogError("Could not create the data directory " + dir.string() + ": " + ec.message());
   return dir;
 }
 

@@ -34,8 +34,7 @@ DataDirectoryLock DataDirectoryLock::Take(const std::filesystem::path& dataDir) 
   return {std::move(path), -1, Status::Unavailable, std::strerror(error)};
 }
 
-DataDirectoryLock::DataDirectoryLock(std::filesystem::path path, int fd, Status status,
-                                     std::string problem)
+DataDirectoryLock::DataDirectoryLock(std::filesystem::path path, int fd, Status status, std::string problem)
     : path_(std::move(path)), fd_(fd), status_(status), problem_(std::move(problem)) {}
 
 DataDirectoryLock::~DataDirectoryLock() { Release(); }

@@ -26,9 +26,7 @@ bool MemoryPrefStore::SetString(std::string_view key, std::string_view value) {
   return true;
 }
 
-bool MemoryPrefStore::HasKey(std::string_view key) const {
-  return values_.find(key) != values_.end();
-}
+bool MemoryPrefStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 bool MemoryPrefStore::DeleteKey(std::string_view key) {
   const auto found = values_.find(key);

@@ -112,8 +112,7 @@ bool LoadRow(const SqliteStatement& row, PrefStore& cache) {
 
 void SqlitePrefDatabase::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
-SqlitePrefDatabase::SqlitePrefDatabase(sqlite3* db, std::filesystem::path path)
-    : db_(db), path_(std::move(path)) {}
+SqlitePrefDatabase::SqlitePrefDatabase(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) {}
 
 SqlitePrefDatabase::~SqlitePrefDatabase() = default;
 
@@ -169,8 +168,7 @@ OpenResult SqlitePrefDatabase::ReadRows(const std::string& name, int flags, Pref
   return result;
 }
 
-OpenResult SqlitePrefDatabase::Connect(const std::string& name, int flags,
-                                       std::unique_ptr<SqlitePrefDatabase>& out) {
+OpenResult SqlitePrefDatabase::Connect(const std::string& name, int flags, std::unique_ptr<SqlitePrefDatabase>& out) {
   sqlite3* raw = nullptr;
   const int code = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
   out.reset(new SqlitePrefDatabase(raw, name));
@@ -197,13 +195,11 @@ OpenResult SqlitePrefDatabase::Inspect(const std::filesystem::path& path) {
 
 OpenResult SqlitePrefDatabase::Fail(std::string_view step, int code, bool schemaStep) const {
   const int primary = code & 0xff;
-  const bool damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ||
-                       (schemaStep && primary == SQLITE_ERROR);
+  const bool damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || (schemaStep && primary == SQLITE_ERROR);
   std::string reason(step);
   reason += ": ";
   reason += db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code);
-  return OpenResult{damaged ? OpenStatus::Damaged : OpenStatus::Unavailable, std::move(reason), 0,
-                    nullptr};
+  return OpenResult{damaged ? OpenStatus::Damaged : OpenStatus::Unavailable, std::move(reason), 0, nullptr};
 }
 
 OpenResult SqlitePrefDatabase::CheckIntegrity() const {
@@ -220,8 +216,7 @@ OpenResult SqlitePrefDatabase::CheckIntegrity() const {
 
 bool SqlitePrefDatabase::HasPrefsTable() const {
   SqliteStatement find;
-  if (SqliteStatement::Prepare(db_.get(), "SELECT 1 FROM sqlite_master WHERE name = 'prefs'",
-                               find) != SQLITE_OK) {
+  if (SqliteStatement::Prepare(db_.get(), "SELECT 1 FROM sqlite_master WHERE name = 'prefs'", find) != SQLITE_OK) {
     return false;
   }
   return find.Step() == SQLITE_ROW;
@@ -237,8 +232,8 @@ OpenResult SqlitePrefDatabase::CreateSchema() const {
 
 // A prefs table of another shape fails here, before anything is written.
 OpenResult SqlitePrefDatabase::PrepareStatements() {
-  for (auto [sql, statement] : {std::pair{kUpsert, &upsert_}, std::pair{kDeleteKey, &deleteKey_},
-                                std::pair{kDeleteAll, &deleteAll_}}) {
+  for (auto [sql, statement] :
+       {std::pair{kUpsert, &upsert_}, std::pair{kDeleteKey, &deleteKey_}, std::pair{kDeleteAll, &deleteAll_}}) {
     const int code = SqliteStatement::Prepare(db_.get(), sql, *statement);
     if (code != SQLITE_OK) return Fail("schema", code, true);
   }
@@ -263,8 +258,8 @@ OpenResult SqlitePrefDatabase::MakeDurable() const {
   if (code != SQLITE_ROW) return Fail("journal mode", code, false);
   if (journal.ColumnText(0) != "wal") {
     // Still durable with a rollback journal and synchronous=FULL, only slower.
-    Debug::LogWarning("Saved progress at " + path_.string() + " keeps journal mode " +
-                      journal.ColumnText(0) + "; write-ahead logging is unavailable");
+    Debug::LogWarning("Saved progress at " + path_.string() + " keeps journal mode " + journal.ColumnText(0) +
+                      "; write-ahead logging is unavailable");
   }
   journal.Reset();
   SqliteStatement synchronous;
@@ -312,8 +307,7 @@ bool SqlitePrefDatabase::Delete(std::string_view key) {
 bool SqlitePrefDatabase::DeleteAll() { return Commit(deleteAll_); }
 
 bool SqlitePrefDatabase::Checkpoint() {
-  return sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
-                                   nullptr) == SQLITE_OK;
+  return sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
 }
 
 std::string SqlitePrefDatabase::LastError() const { return sqlite3_errmsg(db_.get()); }

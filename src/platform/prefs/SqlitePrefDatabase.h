@@ -25,8 +25,8 @@ class SqlitePrefDatabase {
   };
   struct OpenResult {
     OpenStatus status = OpenStatus::Unavailable;
-    std::string reason;   // why it is not Ready, in SQLite's words
-    int skippedRows = 0;  // rows without a usable value, left out of the cache
+    std::string reason;                            // why it is not Ready, in SQLite's words
+    int skippedRows = 0;                           // rows without a usable value, left out of the cache
     std::unique_ptr<SqlitePrefDatabase> database;  // set only when Ready
     // Ready but read-only: the file loaded, every write will be refused;
     // `reason` says why it could not be opened for writing.
@@ -58,8 +58,7 @@ class SqlitePrefDatabase {
 
   SqlitePrefDatabase(sqlite3* db, std::filesystem::path path);
   // `name` is a path, or a "file:" URI when flags include SQLITE_OPEN_URI.
-  static OpenResult Connect(const std::string& name, int flags,
-                            std::unique_ptr<SqlitePrefDatabase>& out);
+  static OpenResult Connect(const std::string& name, int flags, std::unique_ptr<SqlitePrefDatabase>& out);
   static OpenResult Inspect(const std::filesystem::path& path);
   static OpenResult OpenWritable(const std::filesystem::path& path, PrefStore& cache);
   static OpenResult OpenReadOnly(const std::filesystem::path& path, PrefStore& cache);

@@ -49,8 +49,8 @@ void SqlitePrefStore::Connect() {
                     "); loaded it read-only, progress will not be saved this run");
   }
   if (opened.skippedRows > 0) {
-    Debug::LogWarning("Saved progress at " + path_.string() + ": ignored " +
-                      std::to_string(opened.skippedRows) + " entries without a usable value");
+    Debug::LogWarning("Saved progress at " + path_.string() + ": ignored " + std::to_string(opened.skippedRows) +
+                      " entries without a usable value");
   }
   database_ = std::move(opened.database);
   readOnly_ = opened.readOnly;
@@ -60,18 +60,16 @@ bool SqlitePrefStore::SetDamagedFileAside(const std::string& reason) {
   std::string error;
   const auto aside = SetAsideDamagedDatabase(path_, error);
   if (!aside) {
-    Debug::LogError("Saved progress at " + path_.string() + " is damaged (" + reason + ") and " +
-                    error + "; playing from defaults, progress will not be saved this run");
+    Debug::LogError("Saved progress at " + path_.string() + " is damaged (" + reason + ") and " + error +
+                    "; playing from defaults, progress will not be saved this run");
     return false;
   }
-  Debug::LogError("Saved progress at " + path_.string() + " was damaged (" + reason +
-                  "); moved it to " + aside->string() + " and started from defaults");
+  Debug::LogError("Saved progress at " + path_.string() + " was damaged (" + reason + "); moved it to " +
+                  aside->string() + " and started from defaults");
   return true;
 }
 
-int SqlitePrefStore::GetInt(std::string_view key, int defaultValue) const {
-  return cache_.GetInt(key, defaultValue);
-}
+int SqlitePrefStore::GetInt(std::string_view key, int defaultValue) const { return cache_.GetInt(key, defaultValue); }
 
 std::string SqlitePrefStore::GetString(std::string_view key, std::string_view defaultValue) const {
   return cache_.GetString(key, defaultValue);
@@ -102,8 +100,7 @@ bool SqlitePrefStore::DeleteAll() {
 bool SqlitePrefStore::Save() {
   if (!IsPersistent()) return false;
   if (database_->Checkpoint()) return true;
-  Debug::LogError("Could not checkpoint saved progress at " + path_.string() + ": " +
-                  database_->LastError());
+  Debug::LogError("Could not checkpoint saved progress at " + path_.string() + ": " + database_->LastError());
   return false;
 }
 
@@ -112,8 +109,8 @@ bool SqlitePrefStore::Save() {
 bool SqlitePrefStore::Written(bool committed, const std::string& action) const {
   if (committed) return true;
   if (IsPersistent()) {
-    Debug::LogError("Could not " + action + " in " + path_.string() + ": " +
-                    database_->LastError() + "; the change holds for this run only");
+    Debug::LogError("Could not " + action + " in " + path_.string() + ": " + database_->LastError() +
+                    "; the change holds for this run only");
   }
   return false;
 }

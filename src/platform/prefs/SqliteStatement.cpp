@@ -32,14 +32,11 @@ int SqliteStatement::Prepare(sqlite3* db, std::string_view sql, SqliteStatement&
   return SQLITE_OK;
 }
 
-void SqliteStatement::BindInt(int index, std::int64_t value) {
-  NoteBind(sqlite3_bind_int64(stmt_, index, value));
-}
+void SqliteStatement::BindInt(int index, std::int64_t value) { NoteBind(sqlite3_bind_int64(stmt_, index, value)); }
 
 void SqliteStatement::BindText(int index, std::string_view text) {
   // SQLITE_TRANSIENT: the caller's buffer may be gone before the statement runs.
-  NoteBind(
-      sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+  NoteBind(sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
 void SqliteStatement::BindNull(int index) { NoteBind(sqlite3_bind_null(stmt_, index)); }
@@ -70,9 +67,7 @@ void SqliteStatement::Reset() {
 
 int SqliteStatement::ColumnType(int column) const { return sqlite3_column_type(stmt_, column); }
 
-std::int64_t SqliteStatement::ColumnInt(int column) const {
-  return sqlite3_column_int64(stmt_, column);
-}
+std::int64_t SqliteStatement::ColumnInt(int column) const { return sqlite3_column_int64(stmt_, column); }
 
 std::string SqliteStatement::ColumnText(int column) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));

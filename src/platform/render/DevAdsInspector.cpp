@@ -87,11 +87,14 @@ DevAdsConfig DevAdsConfig::Game() {
               {"Interstitial", "iAdStatus", {Primary("Intersitial"), Secondary("Unity_Interstitial_ID")}},
               {"Rewarded", "rAdStatus", {Primary("RewardedVideo"), Secondary("Unity_RewardedVideo")}},
               {"Rewarded int.", "riAdStatus", {Primary("RewardedInt")}},
-              {"Banner left", "smallBannerStatus",
+              {"Banner left",
+               "smallBannerStatus",
                {Primary("SmallBanner_L_Medium_Ecpm", true), Primary("Small_banners_L_Low_Ecpm", true)}},
-              {"Banner right", "small2ndBannerStatus",
+              {"Banner right",
+               "small2ndBannerStatus",
                {Primary("SmallBanner_R_Medium_Ecpm", true), Primary("Small_banners_R_Low_Ecpm", true)}},
-              {"Medium rect", "mediumBannerStatus",
+              {"Medium rect",
+               "mediumBannerStatus",
                {Primary("MediumBanner_Medium_Ecpm", true), Primary("MediumBanner_Low_Ecpm", true)}},
           }};
 }
@@ -135,8 +138,8 @@ void DevAdsInspector::ReadManager(DevAdsView& view) const {
   for (const auto& spec : config_.slots) {
     DevAdSlot slot{spec.name, Status(info, manager, spec.statusField), {}};
     for (const auto& unitSpec : spec.units) {
-      DevAdUnit unit{unitSpec.idField, UnitId(manager, config_.unitIdOperation, unitSpec.idField),
-                     unitSpec.network, unitSpec.banner};
+      DevAdUnit unit{unitSpec.idField, UnitId(manager, config_.unitIdOperation, unitSpec.idField), unitSpec.network,
+                     unitSpec.banner};
       CountUnit(unit);
       slot.units.push_back(std::move(unit));
     }

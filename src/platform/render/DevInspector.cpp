@@ -35,8 +35,8 @@ DevField Row(const ClassInfo& owner, const MemberInfo& member, Result<Value> rea
     field.readFailed = true;
     field.text = read.error();
   }
-  field.enumType = field.value.kind() == Value::Kind::Enum ? field.value.AsEnum().type
-                                                           : Registry::Instance().FindEnum(field.type);
+  field.enumType =
+      field.value.kind() == Value::Kind::Enum ? field.value.AsEnum().type : Registry::Instance().FindEnum(field.type);
   field.editable = member.writable() && !field.readFailed && EditableType(field.type, field.enumType);
   return field;
 }
@@ -72,8 +72,8 @@ std::vector<DevComponentView> DevInspector::SelectedComponents() const {
   if (!object) return views;
   for (Component* component : object->GetComponents<Component>()) {
     const ClassInfo* info = Registry::Instance().ClassOf(component);
-    views.push_back({Ref<Component>(component), info ? info->name() : "", component->enabled(),
-                     InstanceFields(*component)});
+    views.push_back(
+        {Ref<Component>(component), info ? info->name() : "", component->enabled(), InstanceFields(*component)});
   }
   return views;
 }
@@ -117,7 +117,8 @@ Result<void> DevInspector::Edit(Component& component, std::string_view field, co
   // SetMember would fall through to the object and its other components;
   // the panel edits this component's own field only.
   if (!member || member->isStatic)
-    return Failure{(info ? info->name() : std::string("the component")) + " has no field \"" + std::string(field) + "\""};
+    return Failure{(info ? info->name() : std::string("the component")) + " has no field \"" + std::string(field) +
+                   "\""};
   return SetMember(Value(&component), field, value);
 }
 

@@ -6,8 +6,7 @@ namespace {
 
 // The last space that keeps the head within the width; when even the first
 // word is too wide, the space after it; npos when there is no space.
-size_t BreakPoint(std::string_view paragraph, float maxWidth,
-                  const std::function<float(std::string_view)>& width) {
+size_t BreakPoint(std::string_view paragraph, float maxWidth, const std::function<float(std::string_view)>& width) {
   size_t cut = paragraph.rfind(' ');
   while (cut != std::string_view::npos && cut > 0 && width(paragraph.substr(0, cut)) > maxWidth)
     cut = paragraph.rfind(' ', cut - 1);

@@ -96,20 +96,17 @@ void UiDrawList::AddImage(const Image& image, Rect rect, Color color) {
     case Image::FillMethod::Vertical:
       rect.height *= fill;
       return AddQuad(rect, {0, 0}, {1, fill}, color, UiTexture::White, nullptr);
-    case Image::FillMethod::Radial90:
-      return AddFan(rect.min(), rect, 90, -90 * fill, color);
-    case Image::FillMethod::Radial180:
-      return AddFan({rect.center().x, rect.yMin()}, rect, 180, -180 * fill, color);
-    case Image::FillMethod::Radial360:
-      return AddFan(rect.center(), rect, 90, -360 * fill, color);
+    case Image::FillMethod::Radial90: return AddFan(rect.min(), rect, 90, -90 * fill, color);
+    case Image::FillMethod::Radial180: return AddFan({rect.center().x, rect.yMin()}, rect, 180, -180 * fill, color);
+    case Image::FillMethod::Radial360: return AddFan(rect.center(), rect, 90, -360 * fill, color);
   }
 }
 
 void UiDrawList::AddText(const Text& text, Rect rect) {
   if (!glyphs_ || text.text.empty() || text.color.a <= 0 || text.fontSize <= 0) return;
   const float scale = static_cast<float>(text.fontSize) / glyphs_->pixelHeight();
-  const auto lines = WrapLines(text.text, rect.width / scale,
-                               [this](std::string_view line) { return glyphs_->LineWidth(line); });
+  const auto lines =
+      WrapLines(text.text, rect.width / scale, [this](std::string_view line) { return glyphs_->LineWidth(line); });
   const float lineHeight = (glyphs_->ascent() - glyphs_->descent()) * scale;
   const float blockHeight = lineHeight * static_cast<float>(lines.size());
   const int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;

@@ -52,8 +52,7 @@ class UiDrawList {
   void AddText(const Text& text, Rect rect);
   void AddQuad(Rect rect, Vector2 uvMin, Vector2 uvMax, Color color, UiTexture kind, const Texture2D* texture);
   void AddFan(Vector2 origin, Rect rect, float startDegrees, float sweepDegrees, Color color);
-  void AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c, UiTexture kind,
-                   const Texture2D* texture);
+  void AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c, UiTexture kind, const Texture2D* texture);
 
   const GlyphAtlas* glyphs_;
   std::vector<UiVertex> vertices_;

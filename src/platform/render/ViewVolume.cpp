@@ -1,8 +1,7 @@
 #include "platform/render/ViewVolume.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

@@ -18,9 +18,9 @@
 namespace engine {
 
 struct WorldVertex {
-  Vector3 position;   // world
-  Vector3 normal;     // world, unit length
-  uint8_t color[4];   // RGBA, 0..255
+  Vector3 position;  // world
+  Vector3 normal;    // world, unit length
+  uint8_t color[4];  // RGBA, 0..255
 };
 
 class WorldMesh {

@@ -5,8 +5,8 @@
 namespace engine {
 
 Letterbox LetterboxFor(Vector2 screenSize) {
-  const float scale = std::max(
-      0.0f, std::min(screenSize.x / Canvas::kReferenceWidth, screenSize.y / Canvas::kReferenceHeight));
+  const float scale =
+      std::max(0.0f, std::min(screenSize.x / Canvas::kReferenceWidth, screenSize.y / Canvas::kReferenceHeight));
   const Vector2 shown = Canvas::referenceResolution() * scale;
   return {scale, (screenSize - shown) * 0.5f};
 }

@@ -14,8 +14,8 @@ class Image : public Component {
   enum class Type { Simple, Sliced, Tiled, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
-  Color color{};        // alpha included
-  std::string sprite;   // sprite asset name; empty draws a flat colour
+  Color color{};       // alpha included
+  std::string sprite;  // sprite asset name; empty draws a flat colour
   Type type = Type::Simple;
   FillMethod fillMethod = FillMethod::Radial360;
 

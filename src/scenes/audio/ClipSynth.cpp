@@ -16,14 +16,13 @@ namespace {
 double Hz(int midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0); }
 
 struct Chord {
-  int root;                 // MIDI note of the bass
+  int root;                  // MIDI note of the bass
   std::array<int, 3> tones;  // the triad, an octave or two up
 };
 
 // Pad, arpeggio and bass over one chord a bar; a calm loop.
 void MenuBar(ToneBuffer& mix, const Chord& chord, double at, double beat) {
-  for (int note : chord.tones)
-    mix.Add({Wave::Triangle, at, beat * 4, Hz(note), 0, 0.12f, 0.3, 0.4});
+  for (int note : chord.tones) mix.Add({Wave::Triangle, at, beat * 4, Hz(note), 0, 0.12f, 0.3, 0.4});
   for (int step = 0; step < 8; ++step) {
     const int note = chord.tones[static_cast<size_t>(step % 3)] + 12 * (step / 3 % 2 + 1);
     mix.Add({Wave::Sine, at + step * beat / 2, beat / 2, Hz(note), 0, 0.22f, 0.005, 0.05, 5});
@@ -56,7 +55,8 @@ int Letters(const std::string& word) {
 
 engine::PcmData MenuMusic() {
   const double beat = 60.0 / 96;
-  const std::array<Chord, 4> chords = {{{48, {60, 64, 67}}, {45, {57, 60, 64}}, {41, {57, 60, 65}}, {43, {55, 59, 62}}}};
+  const std::array<Chord, 4> chords = {
+      {{48, {60, 64, 67}}, {45, {57, 60, 64}}, {41, {57, 60, 65}}, {43, {55, 59, 62}}}};
   ToneBuffer mix(kFrequency, beat * 4 * chords.size());
   for (size_t bar = 0; bar < chords.size(); ++bar) MenuBar(mix, chords[bar], static_cast<double>(bar) * beat * 4, beat);
   return mix.ToPcm(0.7f);
@@ -64,7 +64,8 @@ engine::PcmData MenuMusic() {
 
 engine::PcmData GameplayMusic() {
   const double beat = 60.0 / 132;
-  const std::array<Chord, 4> chords = {{{45, {57, 60, 64}}, {41, {57, 60, 65}}, {48, {55, 60, 64}}, {43, {55, 59, 62}}}};
+  const std::array<Chord, 4> chords = {
+      {{45, {57, 60, 64}}, {41, {57, 60, 65}}, {48, {55, 60, 64}}, {43, {55, 59, 62}}}};
   constexpr int kBars = 8;
   ToneBuffer mix(kFrequency, beat * 4 * kBars);
   for (int bar = 0; bar < kBars; ++bar)

@@ -37,9 +37,8 @@ std::optional<engine::PcmData> SpeakWithin(const std::string& text, engine::Spee
 void AddSpoken(const std::string& name, const std::string& text, const engine::SpeechVoice& voice, bool female) {
   const std::string key = "espeak:" + voice.name + ":" + std::to_string(voice.wordsPerMinute) + ":" +
                           std::to_string(voice.pitch) + ":" + text;
-  engine::Assets::AddClip(
-      name, {key, [text, female] { return ClipSynth::SpokenStandIn(text, female, kLongestLine); },
-             [text, voice] { return SpeakWithin(text, voice, kLongestLine); }});
+  engine::Assets::AddClip(name, {key, [text, female] { return ClipSynth::SpokenStandIn(text, female, kLongestLine); },
+                                 [text, voice] { return SpeakWithin(text, voice, kLongestLine); }});
 }
 
 }  // namespace

@@ -47,8 +47,7 @@ void ToneBuffer::Add(const Tone& tone) {
   }
 }
 
-void ToneBuffer::AddNoise(double start, double duration, float level, double release, uint32_t seed,
-                          double smoothing) {
+void ToneBuffer::AddNoise(double start, double duration, float level, double release, uint32_t seed, double smoothing) {
   const auto first = static_cast<size_t>(std::max(0.0, start) * frequency_);
   const auto count = static_cast<size_t>(std::max(0.0, duration) * frequency_);
   uint32_t state = seed ? seed : 1;
@@ -72,7 +71,8 @@ engine::PcmData ToneBuffer::ToPcm(float peak) const {
   pcm.channels = 1;
   pcm.frequency = frequency_;
   pcm.samples.reserve(samples_.size());
-  for (float s : samples_) pcm.samples.push_back(static_cast<int16_t>(std::lround(std::clamp(s * scale, -1.0f, 1.0f) * 32767)));
+  for (float s : samples_)
+    pcm.samples.push_back(static_cast<int16_t>(std::lround(std::clamp(s * scale, -1.0f, 1.0f) * 32767)));
   return pcm;
 }
 

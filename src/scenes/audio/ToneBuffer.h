@@ -14,10 +14,10 @@ enum class Wave { Sine, Triangle, Square, Saw };
 
 struct Tone {
   Wave wave = Wave::Sine;
-  double start = 0;      // seconds into the buffer
+  double start = 0;  // seconds into the buffer
   double duration = 0.1;
   double fromHz = 440;
-  double toHz = 0;       // glides to this pitch; 0 holds fromHz
+  double toHz = 0;  // glides to this pitch; 0 holds fromHz
   float level = 1;
   double attack = 0.005;  // seconds to full level
   double release = 0.02;  // seconds of fade at the end

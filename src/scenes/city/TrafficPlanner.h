@@ -2,11 +2,11 @@
 // walking round blocks on the sidewalk.
 #pragma once
 
+#include "platform/kits/RoadNetwork.h"
 #include "scenes/city/CityGrid.h"
 #include "scenes/city/CityLayout.h"
 #include "scenes/city/CityRandom.h"
 #include "scenes/city/RoadGraph.h"
-#include "platform/kits/RoadNetwork.h"
 
 namespace scenes {
 

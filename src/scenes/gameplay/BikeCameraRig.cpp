@@ -11,8 +11,8 @@
 #include "platform/kits/Camera.h"
 #include "platform/kits/ChaseCamera.h"
 #include "platform/kits/MotorbikeController.h"
-#include "platform/ui/RenderTexture.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RenderTexture.h"
 #include "scenes/gameplay/GamePlayLayers.h"
 #include "scenes/gameplay/ScenePart.h"
 
@@ -36,7 +36,8 @@ const engine::Color kMarkerNose{0.9f, 0.1f, 0.1f};
 void MarkBikes(float diameter) {
   std::vector<GameObject*> bikes;
   for (const auto& object : engine::Engine::Current().objects())
-    if (object->CompareTag("Player") && object->GetComponent<engine::MotorbikeController>()) bikes.push_back(object.get());
+    if (object->CompareTag("Player") && object->GetComponent<engine::MotorbikeController>())
+      bikes.push_back(object.get());
   for (GameObject* bike : bikes) {
     GameObject* marker = AddPoint(bike, "MapMarker", {0, kMarkerHeight, 0});
     GameObject* disc = AddPart(marker, "Disc", engine::PrimitiveShape::Cylinder, {0, 0, 0},

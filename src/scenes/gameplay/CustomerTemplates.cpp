@@ -18,13 +18,15 @@ constexpr int kRackBoxPose = 6;
 constexpr int kPizzaInHandsChild = 2;
 
 const std::array<engine::Color, kCustomerTemplateCount> kClothes{{{0.85f, 0.25f, 0.45f},
-                                                                   {0.60f, 0.30f, 0.75f},
-                                                                   {0.95f, 0.60f, 0.20f},
-                                                                   {0.20f, 0.35f, 0.65f},
-                                                                   {0.30f, 0.50f, 0.30f},
-                                                                   {0.40f, 0.40f, 0.40f}}};
+                                                                  {0.60f, 0.30f, 0.75f},
+                                                                  {0.95f, 0.60f, 0.20f},
+                                                                  {0.20f, 0.35f, 0.65f},
+                                                                  {0.30f, 0.50f, 0.30f},
+                                                                  {0.40f, 0.40f, 0.40f}}};
 
-engine::GameObject* ChildAt(engine::GameObject* parent, int index) { return parent ? parent->GetChild(index) : nullptr; }
+engine::GameObject* ChildAt(engine::GameObject* parent, int index) {
+  return parent ? parent->GetChild(index) : nullptr;
+}
 
 }  // namespace
 

@@ -24,9 +24,11 @@ HudObjects BuildGamePlayHud(GamePlayScript* controller) {
   BuildParkingGauge(canvas, hud);
   BuildDrivingControls(canvas, controller, hud);
   hud.pauseButton =
-      AddButton(canvas, "PauseButton", UiBox{{0, 1}, {420, -kBelowTopBanners}, {110, 110}}, "II", controller, "Pause")->gameObject();
+      AddButton(canvas, "PauseButton", UiBox{{0, 1}, {420, -kBelowTopBanners}, {110, 110}}, "II", controller, "Pause")
+          ->gameObject();
   // The last objective again (it freezes the countdown while it is read).
-  AddButton(canvas, "ObjectiveButton", UiBox{{0, 1}, {550, -kBelowTopBanners}, {110, 110}}, "?", controller, "ShowObjectiveScreen");
+  AddButton(canvas, "ObjectiveButton", UiBox{{0, 1}, {550, -kBelowTopBanners}, {110, 110}}, "?", controller,
+            "ShowObjectiveScreen");
   BuildMessageScreens(canvas, controller, hud);
   BuildLicencePictures(canvas, hud);
   BuildEndScreens(canvas, controller, hud);

@@ -1,7 +1,7 @@
 #include "scenes/gameplay/GamePlaySceneRefs.h"
 
-#include "platform/engine/Engine.h"
 #include "gameplay/SpawnHandler.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Reflection.h"
 #include "scenes/gameplay/FirstOrderEvent.h"
 

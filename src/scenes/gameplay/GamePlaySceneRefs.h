@@ -16,13 +16,13 @@ class GamePlaySceneRefs : public engine::Component {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
 
-  ObjectRef traffic;         // the traffic system (switched off for driving tests)
-  ObjectRef waypointSystem;  // its routes, likewise
-  ObjectRef map;             // the map camera, likewise
-  ObjectRef spawner;         // "SpawnHandler": its children are the customer spawn points
-  std::vector<ObjectRef> characters;  // customer templates, women first (0..2)
-  std::vector<ObjectRef> allTaxis;    // bike n at entry n - 1
-  ObjectRef taxiSpawnPoints;          // a child per bike start pose
+  ObjectRef traffic;                      // the traffic system (switched off for driving tests)
+  ObjectRef waypointSystem;               // its routes, likewise
+  ObjectRef map;                          // the map camera, likewise
+  ObjectRef spawner;                      // "SpawnHandler": its children are the customer spawn points
+  std::vector<ObjectRef> characters;      // customer templates, women first (0..2)
+  std::vector<ObjectRef> allTaxis;        // bike n at entry n - 1
+  ObjectRef taxiSpawnPoints;              // a child per bike start pose
   std::vector<ObjectRef> missions;        // by mission number; entry 0 none
   std::vector<ObjectRef> missionTargets;  // each mission's "ReturnTarget"; entry 0 none
   std::vector<ObjectRef> drivingTest;     // by test number; entry 0 none

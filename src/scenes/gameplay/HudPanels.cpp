@@ -59,7 +59,8 @@ void BuildRewardPanels(GameObject* canvas, HudObjects& hud) {
 }
 
 void BuildCityMap(GameObject* canvas, HudObjects& hud) {
-  hud.citymap = AddImage(canvas, "CityMap", UiBox{{1, 1}, {-190, -kBelowTopBanners - 130}, {340, 340}}, kPanel)->gameObject();
+  hud.citymap =
+      AddImage(canvas, "CityMap", UiBox{{1, 1}, {-190, -kBelowTopBanners - 130}, {340, 340}}, kPanel)->gameObject();
   // The map camera's picture of the town.
   AddPanel(hud.citymap, "MapView", UiBox{{0.5f, 0.5f}, {0, 0}, {320, 320}})->AddComponent<engine::RawImage>();
   hud.citymap->SetActive(false);  // shown when the driving starts

@@ -89,7 +89,8 @@ void BuildObjectiveScreen(GameObject* canvas, GamePlayScript* controller, HudObj
 void BuildConversationPanel(GameObject* canvas, GamePlayScript* controller, HudObjects& hud) {
   GameObject* panel = AddPanel(canvas, "ConversationPanelWindow", Stretch());
   hud.conversationPanelWindow = panel;
-  GameObject* box = AddImage(panel, "ConversationDialogbox", UiBox{{0.5f, 0}, {0, 190}, {1600, 300}}, kBox)->gameObject();
+  GameObject* box =
+      AddImage(panel, "ConversationDialogbox", UiBox{{0.5f, 0}, {0, 190}, {1600, 300}}, kBox)->gameObject();
   AddLabel(box, "Line", UiBox{{0.5f, 0.5f}, {0, 0}, {1540, 260}}, "", 46);
   box->SetActive(false);
   hud.conversationDialogbox = box;

@@ -31,10 +31,10 @@ constexpr float kRoad = -0.6f;
 constexpr float kWheelRadius = 0.32f;
 
 const std::array<Color, engine::BikeModel::kCount> kPaint{{{0.80f, 0.15f, 0.10f},
-                                                          {0.95f, 0.50f, 0.10f},
-                                                          {0.45f, 0.08f, 0.12f},
-                                                          {0.15f, 0.55f, 0.25f},
-                                                          {0.12f, 0.12f, 0.14f}}};
+                                                           {0.95f, 0.50f, 0.10f},
+                                                           {0.45f, 0.08f, 0.12f},
+                                                           {0.15f, 0.55f, 0.25f},
+                                                           {0.12f, 0.12f, 0.14f}}};
 const Color kTyre{0.08f, 0.08f, 0.08f};
 const Color kChrome{0.75f, 0.75f, 0.78f};
 const Color kBoxRed{0.85f, 0.12f, 0.10f};
@@ -78,9 +78,11 @@ GameObject* AddModel(GameObject* bike, Color paint) {
   AddRider(model);
   AddPoint(model, "SitPoint", {0, 0.25f, -0.15f});
   AddPart(model, "BoxSign", PrimitiveShape::Cube, {0, 0.78f, -0.75f}, {0.3f, 0.2f, 0.04f}, kSignWhite);
-  AddPart(model, "PizzaInHand", PrimitiveShape::Cube, {0.4f, 0.75f, 0.1f}, {0.4f, 0.06f, 0.4f}, kPizzaBox)->SetActive(false);
+  AddPart(model, "PizzaInHand", PrimitiveShape::Cube, {0.4f, 0.75f, 0.1f}, {0.4f, 0.06f, 0.4f}, kPizzaBox)
+      ->SetActive(false);
   AddPart(model, "PillionSeat", PrimitiveShape::Cube, {0, 0.3f, -0.6f}, {0.3f, 0.08f, 0.35f}, kTyre)->SetActive(false);
-  AddPart(model, "FootPegs", PrimitiveShape::Cube, {0, -0.25f, -0.45f}, {0.6f, 0.04f, 0.06f}, kChrome)->SetActive(false);
+  AddPart(model, "FootPegs", PrimitiveShape::Cube, {0, -0.25f, -0.45f}, {0.6f, 0.04f, 0.06f}, kChrome)
+      ->SetActive(false);
   return model;
 }
 
@@ -146,7 +148,8 @@ std::vector<GameObject*> BikeInternalParts(const GameObject* bike) {
 int SelectedBikeNumber() {
   const int selected = engine::PlayerPrefs::GetInt(PrefKeys::kSelectedCar, PrefKeys::kDefaultSelectedCar);
   if (selected >= 1 && selected <= engine::BikeModel::kCount) return selected;
-  engine::Debug::LogWarning("Selected_Car is " + std::to_string(selected) + ", which is no bike of the garage; riding bike 1");
+  engine::Debug::LogWarning("Selected_Car is " + std::to_string(selected) +
+                            ", which is no bike of the garage; riding bike 1");
   return 1;
 }
 

@@ -34,7 +34,7 @@ inline constexpr int kBikeFootPegs = 14;
 
 // What every bike is wired to.
 struct BikeWiring {
-  engine::GameObject* controls = nullptr;             // the on-screen driving controls
+  engine::GameObject* controls = nullptr;                  // the on-screen driving controls
   std::vector<engine::Ref<engine::Transform>> roadPoints;  // where a reset may put the bike
 };
 

@@ -23,7 +23,8 @@ const std::array<CarLook, 4> kCars{{{"Sedan", {1.8f, 1.45f, 4.4f}, {0.75f, 0.75f
                                     {"Hatchback", {1.7f, 1.5f, 3.8f}, {0.20f, 0.45f, 0.75f}, 8},
                                     {"Van", {2.0f, 2.2f, 5.0f}, {0.92f, 0.92f, 0.90f}, 7},
                                     {"Taxi", {1.8f, 1.5f, 4.5f}, {0.95f, 0.80f, 0.10f}, 9}}};
-const std::array<Color, 4> kWalkers{{{0.55f, 0.20f, 0.25f}, {0.25f, 0.45f, 0.30f}, {0.30f, 0.30f, 0.55f}, {0.6f, 0.5f, 0.3f}}};
+const std::array<Color, 4> kWalkers{
+    {{0.55f, 0.20f, 0.25f}, {0.25f, 0.45f, 0.30f}, {0.30f, 0.30f, 0.55f}, {0.6f, 0.5f, 0.3f}}};
 
 // The police car drives the middle of its own side of the road: the inner
 // lane, half a lane right of the centre line.

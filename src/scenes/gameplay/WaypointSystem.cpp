@@ -24,7 +24,8 @@ WaypointObjects BuildWaypointSystem(const CityLayout& city) {
   // points in world space each step, so each level above them costs.
   for (size_t k = 0; k < city.carRoutes.size(); ++k)
     if (city.carRoutes[k].waypoints.size() >= 2)
-      objects.carRoutes.emplace_back(BuildRoute(objects.root, "Route " + std::to_string(k + 1), city.carRoutes[k].waypoints));
+      objects.carRoutes.emplace_back(
+          BuildRoute(objects.root, "Route " + std::to_string(k + 1), city.carRoutes[k].waypoints));
   for (size_t k = 0; k < city.pedestrianLoops.size(); ++k)
     if (city.pedestrianLoops[k].waypoints.size() >= 2)
       objects.sidewalks.emplace_back(

@@ -13,7 +13,7 @@
 namespace scenes {
 
 struct WaypointObjects {
-  engine::GameObject* root = nullptr;  // "WaypointSystem"
+  engine::GameObject* root = nullptr;                      // "WaypointSystem"
   std::vector<engine::Ref<engine::Transform>> carRoutes;   // "Route k", children of the root
   std::vector<engine::Ref<engine::Transform>> sidewalks;   // "Sidewalk k", likewise
   std::vector<engine::Ref<engine::Transform>> roadPoints;  // under "RoadPoints": every road-graph node

@@ -80,9 +80,8 @@ void BuildGarage(GameObject* canvas, MenuRefs& refs) {
 
 void BindGarageSceneTypes() {
   BindCarSelectionScript();
-  engine::Registry::Instance().Class<GarageBackdrop>("GarageBackdrop", [](engine::ClassBinder<GarageBackdrop>& b) {
-    b.Field("backdrop", &GarageBackdrop::backdrop);
-  });
+  engine::Registry::Instance().Class<GarageBackdrop>(
+      "GarageBackdrop", [](engine::ClassBinder<GarageBackdrop>& b) { b.Field("backdrop", &GarageBackdrop::backdrop); });
 }
 
 }  // namespace scenes

@@ -16,9 +16,9 @@ class Button;
 
 class LevelSelectionModeLock : public engine::Component {
  public:
-  std::string flagKey;                      // "UnlockedMissionMode", ...
+  std::string flagKey;                         // "UnlockedMissionMode", ...
   engine::Ref<engine::GameObject> lockObject;  // the lock and its buy button
-  engine::Ref<engine::Button> modeButton;       // plays the mode once bought
+  engine::Ref<engine::Button> modeButton;      // plays the mode once bought
 
   bool IsBought() const;
   void Refresh();

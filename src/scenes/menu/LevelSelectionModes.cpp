@@ -41,8 +41,7 @@ const ModeCard kCards[] = {
      PrefKeys::kUnlockedDrivingTestMode, "UnlockDrivingtestMode"},
     {"Missions", "MISSIONS", "MissionModeClicked", L::kMissionModePrice, PrefKeys::kUnlockedMissionMode,
      "UnlockMissionMode"},
-    {"Career", "CAREER", "CareerModeClicked", L::kCareerModePrice, PrefKeys::kUnlockedCareerMode,
-     "UnlockCareerMode"},
+    {"Career", "CAREER", "CareerModeClicked", L::kCareerModePrice, PrefKeys::kUnlockedCareerMode, "UnlockCareerMode"},
 };
 
 void AddLock(engine::Button* mode, const ModeCard& card, L* handler) {

@@ -23,8 +23,8 @@ void AddPageButtons(engine::GameObject* panel, MainMenuScript* menu) {
 
 // The confirmation is looked up at the press: it is built later, to draw on top.
 void AddQuitButton(engine::GameObject* panel, MainMenuScript* menu) {
-  engine::Button* quit = AddButton(panel, "Quit", UiBox{{0, 0}, {200, 90}, {260, 100}}, "QUIT", menu,
-                                   "ButtonClickSound");
+  engine::Button* quit =
+      AddButton(panel, "Quit", UiBox{{0, 0}, {200, 90}, {260, 100}}, "QUIT", menu, "ButtonClickSound");
   quit->onClick.AddListener([owner = engine::Ref<MainMenuScript>(menu)] {
     if (!owner) return;
     if (engine::GameObject* confirmation = owner->exitPannel.get()) confirmation->SetActive(true);

@@ -18,8 +18,8 @@ engine::GameObject* AddCountingCoins(engine::GameObject* header) {
 }  // namespace
 
 void BuildMenuHeader(MenuRefs& refs) {
-  engine::GameObject* header = AddImage(refs.canvas, "Header", UiBox{{0.5f, 1}, {0, -60}, {1920, 120}}, kBar)
-                                   ->gameObject();
+  engine::GameObject* header =
+      AddImage(refs.canvas, "Header", UiBox{{0.5f, 1}, {0, -60}, {1920, 120}}, kBar)->gameObject();
   refs.coins1 = AddCountingCoins(header);
   // The XP shown is the menu's own write: the menu resets XP in its Start,
   // after a counter would already have read the old balance.

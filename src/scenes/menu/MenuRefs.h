@@ -40,17 +40,17 @@ struct MenuRefs {
   MainMenuScript* mainMenu = nullptr;    // on "/MenuController"
 
   // Main menu (MainMenuScene: MainPanel, SettingsPanel, QuitPanel).
-  ObjectRef mainPanel;      // _MMobject, "/Canvas/MainPanel"
-  ObjectRef headerPanel;    // headerPannel, "/Canvas/Header" (coin and XP displays live here)
-  ObjectRef settingsPanel;  // settingsPannel, "/Canvas/SettingsPanel"
-  ObjectRef exitPanel;      // exitPannel, "/Canvas/QuitPanel"
+  ObjectRef mainPanel;               // _MMobject, "/Canvas/MainPanel"
+  ObjectRef headerPanel;             // headerPannel, "/Canvas/Header" (coin and XP displays live here)
+  ObjectRef settingsPanel;           // settingsPannel, "/Canvas/SettingsPanel"
+  ObjectRef exitPanel;               // exitPannel, "/Canvas/QuitPanel"
   ObjectRef coins1, coins2, coins3;  // _COINSobject.._COINSobject3: child 0 holds the Text
   ObjectRef xp;                      // _XPobject: child 0 holds the Text
 
   // Level selection (L: BuildLevelSelectionScreen).
   ObjectRef levelSelectionScreen;  // _LSSobject; carries LevelSelectionHandler
   LevelSelectionHandler* levelSelection = nullptr;
-  ObjectRef adsCaller;             // in-menu loading panel (LoadingProgress, LoadingAds)
+  ObjectRef adsCaller;                                 // in-menu loading panel (LoadingProgress, LoadingAds)
   std::vector<RewardController*> missionVideoButtons;  // bound to VideoBtnAdComplete
 
   // Garage (L: BuildGarage).
@@ -64,7 +64,7 @@ struct MenuRefs {
   // Watch-video store (M: BuildWatchVideoStore).
   ObjectRef watchVideoStorePanel;  // watchVideoStore panel; carries WatchVideoStore
   WatchVideoStore* watchVideoStore = nullptr;
-  ObjectRef coinsBar;  // WatchVideoStore.CoinsBar (a CoinsText counter under it)
+  ObjectRef coinsBar;                           // WatchVideoStore.CoinsBar (a CoinsText counter under it)
   std::vector<RewardController*> offerButtons;  // bound to WatchVideoAd(code)
 };
 

@@ -38,8 +38,9 @@ void BindWatchVideoFields(ClassBinder<W>& b) {
   b.StaticField("wV10", &W::wV10);
   b.Field("unlocklevel", &W::unlocklevel);
   b.Field("CoinsBar", &W::CoinsBar);
-  b.Property("UnlockAllLevel", [](W& self) { return self.UnlockAllLevel(); },
-             [](W& self, int value) { self.UnlockAllLevel(value); });
+  b.Property(
+      "UnlockAllLevel", [](W& self) { return self.UnlockAllLevel(); },
+      [](W& self, int value) { self.UnlockAllLevel(value); });
 }
 
 void BindWatchVideoOperations(ClassBinder<W>& b) {

@@ -46,12 +46,12 @@ StorePager* BuildPacks(GameObject* box, StoreHandler* store, MenuRefs& refs) {
 
 void BuildArrows(GameObject* box, StoreHandler* store, StorePager* pager, MenuRefs& refs) {
   const engine::Vector2 size{140, 200};
-  engine::Button* left = AddButton(box, "MoveLeft", UiBox{{0, 0.5f}, {110, 20}, size}, "<", refs.mainMenu,
-                                   "ButtonClickSound");
+  engine::Button* left =
+      AddButton(box, "MoveLeft", UiBox{{0, 0.5f}, {110, 20}, size}, "<", refs.mainMenu, "ButtonClickSound");
   left->onClick.AddBinding(store, "MoveLeft");
   left->onClick.AddBinding(pager, "PreviousPage");
-  engine::Button* right = AddButton(box, "MoveRight", UiBox{{1, 0.5f}, {-110, 20}, size}, ">", refs.mainMenu,
-                                    "ButtonClickSound");
+  engine::Button* right =
+      AddButton(box, "MoveRight", UiBox{{1, 0.5f}, {-110, 20}, size}, ">", refs.mainMenu, "ButtonClickSound");
   right->onClick.AddBinding(store, "MoveRight");
   right->onClick.AddBinding(pager, "NextPage");
 }
@@ -59,8 +59,8 @@ void BuildArrows(GameObject* box, StoreHandler* store, StorePager* pager, MenuRe
 void BuildFooter(GameObject* box, GameObject* panel, MenuRefs& refs) {
   AddButton(box, "FreeCoins", UiBox{{0.5f, 0}, {-220, 100}, {380, 110}}, "FREE COINS", refs.mainMenu,
             "WatchVideoStorepanel");
-  engine::Button* back = AddButton(box, "Back", UiBox{{0.5f, 0}, {220, 100}, {300, 110}}, "BACK", refs.mainMenu,
-                                   "BacktoMM");
+  engine::Button* back =
+      AddButton(box, "Back", UiBox{{0.5f, 0}, {220, 100}, {300, 110}}, "BACK", refs.mainMenu, "BacktoMM");
   auto* closer = back->gameObject()->AddComponent<OffParent>();
   closer->Parent = panel;
   back->onClick.AddBinding(closer, "OffBar");

@@ -32,8 +32,8 @@ struct CoinOfferCard {
 };
 
 const CoinOfferCard kCoinOffers[] = {
-    {1, 500, &W::watchVideo1},   {2, 2000, &W::watchVideo2},   {3, 3500, &W::watchVideo3},
-    {4, 8000, &W::watchVideo4},  {5, 20000, &W::watchVideo5},  {10, 50000, &W::watchVideo10},
+    {1, 500, &W::watchVideo1},  {2, 2000, &W::watchVideo2},  {3, 3500, &W::watchVideo3},
+    {4, 8000, &W::watchVideo4}, {5, 20000, &W::watchVideo5}, {10, 50000, &W::watchVideo10},
 };
 
 // Cells of a 4 x 2 grid, row by row from the top left.
@@ -82,8 +82,8 @@ GameObject* BuildCoinsBar(GameObject* box) {
 }
 
 void BuildBackButton(GameObject* box, GameObject* panel, MenuRefs& refs) {
-  engine::Button* back = AddButton(box, "Back", UiBox{{0.5f, 0}, {0, 80}, {300, 100}}, "BACK", refs.mainMenu,
-                                   "BacktoMM");
+  engine::Button* back =
+      AddButton(box, "Back", UiBox{{0.5f, 0}, {0, 80}, {300, 100}}, "BACK", refs.mainMenu, "BacktoMM");
   auto* closer = back->gameObject()->AddComponent<OffParent>();
   closer->Parent = panel;
   back->onClick.AddBinding(closer, "OffBar");

@@ -1,10 +1,10 @@
 // The desktop icon: a pizza with a slice gone on a rounded square, clear
 // outside it, the same picture at every size.
-#include "app/icon/IconPainter.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
+
+#include "app/icon/IconPainter.h"
 
 namespace {
 

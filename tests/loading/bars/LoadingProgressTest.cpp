@@ -1,9 +1,8 @@
-#include "loading/bars/LoadingProgress.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "loading/bars/LoadingProgress.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -74,8 +74,9 @@ TEST_F(AdSimulationSettingsTest, JitterSpreadsAnswersWithinItsRange) {
 TEST_F(AdSimulationSettingsTest, AbsurdNumbersAreReportedAndTheDefaultsKept) {
   auto sink = std::make_shared<engine::CaptureSink>();
   engine::Logger::Instance().AddSink(sink);
-  Apply("[ads]\nlatency_seconds = inf\nfill_rate = nan\nlatency_jitter_seconds = 1e308\n"
-        "reward_countdown_seconds = 1e9\npaid_value = -3\n");
+  Apply(
+      "[ads]\nlatency_seconds = inf\nfill_rate = nan\nlatency_jitter_seconds = 1e308\n"
+      "reward_countdown_seconds = 1e9\npaid_value = -3\n");
   engine::Logger::Instance().RemoveSink(sink);
 
   EXPECT_EQ(sink->CountContaining("settings.toml:"), 5);

@@ -59,9 +59,8 @@ template <typename Ad>
 void JournalPresenting(Ad& ad, ThreadJournal& j) {
   ad.onAdDidPresentFullScreenContent += [&j] { j.Add("presented"); };
   ad.onAdDidRecordImpression += [&j] { j.Add("impression"); };
-  ad.onAdFailedToPresentFullScreenContent += [&j](const AdError& e) {
-    j.Add("failedToPresent:" + std::to_string(e.GetCode()));
-  };
+  ad.onAdFailedToPresentFullScreenContent +=
+      [&j](const AdError& e) { j.Add("failedToPresent:" + std::to_string(e.GetCode())); };
   ad.onAdDidDismissFullScreenContent += [&j] { j.Add("dismissed"); };
   ad.onPaidEvent += [&j](const AdValue& v) { j.Add("paid:" + std::to_string(v.value)); };
 }

@@ -162,8 +162,8 @@ TEST_F(PrimaryLoadTest, AnAdDroppedByTheGameStillAnswersWhatWasUnderWay) {
 }
 
 TEST_F(PrimaryLoadTest, InitialisationReportsTheAdapterMapOnTheWorkerThread) {
-  simulation().SetAdapters({{"a.Ready", {AdapterState::Ready, "Ready", 10}},
-                            {"b.Mediation", {AdapterState::NotReady, "Timeout", 0}}});
+  simulation().SetAdapters(
+      {{"a.Ready", {AdapterState::Ready, "Ready", 10}}, {"b.Mediation", {AdapterState::NotReady, "Timeout", 0}}});
   EXPECT_FALSE(simulation().Initialized(AdNetwork::Primary));
   std::map<std::string, AdapterStatus> seen;
   std::thread::id thread;

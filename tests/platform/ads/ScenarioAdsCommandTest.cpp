@@ -114,13 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"ads paid 1.5", "a paid value is a whole number >= 0, not '1.5'"},
         BadLine{"ads paid 10", "no full-screen ad is on screen"},
         BadLine{"ads click banner-left-low", "no banner of unit \"banner-left-low\" is on screen"},
-        BadLine{"ads", "usage: ads fill|nofill NETWORK UNIT | ads latency SECONDS | ads user "
-                       "close|watch|skip|fail|unknown | ads paid VALUE | ads paid-banner UNIT VALUE | ads click UNIT"},
+        BadLine{"ads",
+                "usage: ads fill|nofill NETWORK UNIT | ads latency SECONDS | ads user "
+                "close|watch|skip|fail|unknown | ads paid VALUE | ads paid-banner UNIT VALUE | ads click UNIT"},
         BadLine{"analytics delay 1", "not an ads command"},
         BadLine{"expect ads loads primary", "error: usage: ads loads NETWORK UNIT"},
         BadLine{"expect ads initialized moon", "error: unknown ad network 'moon' (use primary or secondary)"},
-        BadLine{"expect ads visible", "error: usage: ads showing | ads loads|shows NETWORK UNIT | ads visible|views "
-                                      "UNIT | ads initialized NETWORK"},
+        BadLine{"expect ads visible",
+                "error: usage: ads showing | ads loads|shows NETWORK UNIT | ads visible|views "
+                "UNIT | ads initialized NETWORK"},
         BadLine{"expect event x", "not an ads expression"}));
 
 }  // namespace

@@ -1,15 +1,14 @@
-#include "platform/analytics/AnalyticsSdk.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <thread>
 
-#include "platform/analytics/AnalyticsFiles.h"
 #include "platform/analytics/AnalyticsDispatcher.h"
-#include "platform/engine/GameObject.h"
+#include "platform/analytics/AnalyticsFiles.h"
+#include "platform/analytics/AnalyticsSdk.h"
 #include "platform/analytics/AnalyticsTestSupport.h"
+#include "platform/engine/GameObject.h"
 
 namespace {
 

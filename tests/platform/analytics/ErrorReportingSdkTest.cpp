@@ -1,9 +1,8 @@
-#include "platform/analytics/ErrorReportingSdk.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/analytics/AnalyticsTestSupport.h"
+#include "platform/analytics/ErrorReportingSdk.h"
 
 namespace {
 

@@ -48,8 +48,12 @@ TEST(JsonTextTest, NumbersReadBackAndKeepFloatsApartFromIntegers) {
     std::string expected;
   };
   const Case cases[] = {
-      {3.0, "3.0"},      {0.1, "0.1"},       {-2.5, "-2.5"},
-      {1e21, "1e+21"},   {0.0, "0.0"},       {std::nan(""), "null"},
+      {3.0, "3.0"},
+      {0.1, "0.1"},
+      {-2.5, "-2.5"},
+      {1e21, "1e+21"},
+      {0.0, "0.0"},
+      {std::nan(""), "null"},
       {std::numeric_limits<double>::infinity(), "null"},
   };
   for (const auto& c : cases) {

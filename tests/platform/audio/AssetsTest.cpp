@@ -30,10 +30,12 @@ class AssetsTest : public ::testing::Test {
     Assets::SetCacheDirectory(previousCache);
   }
   void AddBeep(const std::string& key, int16_t sample) {
-    Assets::AddClip("test-beep", {key, [this, sample] {
+    Assets::AddClip("test-beep", {key,
+                                  [this, sample] {
                                     ++made;
                                     return Samples({sample, sample});
-                                  }, {}});
+                                  },
+                                  {}});
   }
   std::filesystem::path previousCache;
   prefs_test::ScopedTempDir dir;
@@ -110,8 +112,7 @@ TEST_F(AssetsTest, WithoutACacheClipsAreMadeInCodeAndNothingIsBaked) {
 // code at run time, and never bakes that stand-in in its place.
 TEST_F(AssetsTest, AClipWhoseBakerIsMissingIsMadeInCodeAndNotBaked) {
   bool bakerThere = false;
-  Assets::AddClip("test-voice", {"spoken:hello",
-                                 [] { return Samples({1}); },
+  Assets::AddClip("test-voice", {"spoken:hello", [] { return Samples({1}); },
                                  [&bakerThere]() -> std::optional<PcmData> {
                                    if (!bakerThere) return std::nullopt;
                                    return Samples({7, 7, 7});

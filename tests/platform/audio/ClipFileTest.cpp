@@ -6,8 +6,8 @@
 
 #include "platform/audio/AudioTestData.h"
 #include "platform/audio/ClipFile.h"
-#include "platform/audio/OggBytes.h"
 #include "platform/audio/DecodedSound.h"
+#include "platform/audio/OggBytes.h"
 #include "platform/audio/WavBytes.h"
 #include "platform/audio/WavCodec.h"
 #include "platform/prefs/ScopedLogCapture.h"
@@ -33,9 +33,7 @@ TEST_F(ClipFileTest, ABadFileIsOneErrorAndASilentClip) {
   Write("notes.wav", "these are not samples");
   Write("empty.ogg", "");
   std::filesystem::resize_file(dir / "notes.wav", 100);  // still text, now padded with zeros
-  {
-    std::ofstream(dir / "huge.wav");
-  }
+  { std::ofstream(dir / "huge.wav"); }
   std::filesystem::resize_file(dir / "huge.wav", ClipFile::kMaxBytes + 1);  // sparse: costs no disk
   struct Case {
     const char* file;

@@ -36,10 +36,10 @@ class OggBytes {
   OggBytes& Page(const std::vector<uint8_t>& packet) {
     const size_t start = bytes.size();
     for (char c : std::string("OggS")) bytes.push_back(static_cast<uint8_t>(c));
-    bytes.push_back(0);                          // version
-    bytes.push_back(pages_ == 0 ? 0x02 : 0x00);  // first page of the stream
+    bytes.push_back(0);                              // version
+    bytes.push_back(pages_ == 0 ? 0x02 : 0x00);      // first page of the stream
     for (int i = 0; i < 8; ++i) bytes.push_back(0);  // granule position
-    Put32(bytes, 0x43525354);                    // serial number
+    Put32(bytes, 0x43525354);                        // serial number
     Put32(bytes, pages_++);
     Put32(bytes, 0);  // checksum, filled in below
     bytes.push_back(1);

@@ -1,7 +1,6 @@
 // The desktop device, heard through an OpenAL loopback device: it mixes only
 // when asked, so these tests hear exactly what would reach the speakers.
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "platform/audio/WavCodec.h"
 #include "platform/audio/WavBytes.h"
+#include "platform/audio/WavCodec.h"
 
 using namespace engine;
 using audio_test::Le16;
@@ -41,32 +41,57 @@ TEST(WavCodecTest, DecodesEveryEncodingToSixteenBitSamples) {
     std::vector<int16_t> samples;
   };
   const Case cases[] = {
-      {"16-bit mono", WavBytes::Riff().Fmt(1, 1, 22050, 16).Data(Le16({1000, -1000, 32767})).Done(), 1,
+      {"16-bit mono",
+       WavBytes::Riff().Fmt(1, 1, 22050, 16).Data(Le16({1000, -1000, 32767})).Done(),
+       1,
        {1000, -1000, 32767}},
-      {"8-bit is unsigned", WavBytes::Riff().Fmt(1, 1, 8000, 8).Data({192, 64, 128}).Done(), 1,
-       {16384, -16384, 0}},
-      {"24-bit keeps its top bytes", WavBytes::Riff().Fmt(1, 1, 48000, 24).Data({0x56, 0x34, 0x12}).Done(), 1,
+      {"8-bit is unsigned", WavBytes::Riff().Fmt(1, 1, 8000, 8).Data({192, 64, 128}).Done(), 1, {16384, -16384, 0}},
+      {"24-bit keeps its top bytes",
+       WavBytes::Riff().Fmt(1, 1, 48000, 24).Data({0x56, 0x34, 0x12}).Done(),
+       1,
        {0x1234}},
       {"32-bit integer", WavBytes::Riff().Fmt(1, 1, 48000, 32).Data({0x78, 0x56, 0x34, 0x12}).Done(), 1, {0x1234}},
-      {"32-bit float, clipped", WavBytes::Riff().Fmt(3, 1, 44100, 32).Data(Float32({0.5f, -1.0f, 4.0f})).Done(), 1,
+      {"32-bit float, clipped",
+       WavBytes::Riff().Fmt(3, 1, 44100, 32).Data(Float32({0.5f, -1.0f, 4.0f})).Done(),
+       1,
        {16384, -32767, 32767}},
       {"64-bit float", WavBytes::Riff().Fmt(3, 1, 44100, 64).Data(Float64({0.25})).Done(), 1, {8192}},
       {"stereo frames", WavBytes::Riff().Fmt(1, 2, 44100, 16).Data(Le16({1, 2, 3, 4})).Done(), 2, {1, 2, 3, 4}},
       {"extensible header",
        WavBytes::Riff()
-           .Tag("fmt ").U32(40).U16(0xFFFE).U16(1).U32(16000).U32(32000).U16(2).U16(16)
-           .U16(22).U16(16).U32(4).U16(1).Raw({0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71})
-           .Data(Le16({-5})).Done(),
-       1, {-5}},
+           .Tag("fmt ")
+           .U32(40)
+           .U16(0xFFFE)
+           .U16(1)
+           .U32(16000)
+           .U32(32000)
+           .U16(2)
+           .U16(16)
+           .U16(22)
+           .U16(16)
+           .U32(4)
+           .U16(1)
+           .Raw({0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71})
+           .Data(Le16({-5}))
+           .Done(),
+       1,
+       {-5}},
       {"an odd-sized chunk is padded",
-       WavBytes::Riff().Fmt(1, 1, 8000, 16).Tag("LIST").U32(3).Raw({1, 2, 3, 0}).Data(Le16({7})).Done(), 1, {7}},
-      {"12-bit samples in 16-bit words", WavBytes::Riff().Fmt(1, 1, 8000, 12, 2).Data(Le16({1, 2})).Done(), 1,
-       {1, 2}},
-      {"a streamed file's open data size", WavBytes::Riff().Fmt(1, 1, 8000, 16).Data(Le16({3, 4}), 0xFFFFFFFF).Done(),
-       1, {3, 4}},
-      {"a block size that disagrees is ignored", WavBytes::Riff().Fmt(1, 1, 8000, 16, 64).Data(Le16({5})).Done(), 1,
+       WavBytes::Riff().Fmt(1, 1, 8000, 16).Tag("LIST").U32(3).Raw({1, 2, 3, 0}).Data(Le16({7})).Done(),
+       1,
+       {7}},
+      {"12-bit samples in 16-bit words", WavBytes::Riff().Fmt(1, 1, 8000, 12, 2).Data(Le16({1, 2})).Done(), 1, {1, 2}},
+      {"a streamed file's open data size",
+       WavBytes::Riff().Fmt(1, 1, 8000, 16).Data(Le16({3, 4}), 0xFFFFFFFF).Done(),
+       1,
+       {3, 4}},
+      {"a block size that disagrees is ignored",
+       WavBytes::Riff().Fmt(1, 1, 8000, 16, 64).Data(Le16({5})).Done(),
+       1,
        {5}},
-      {"half a frame at the end is dropped", WavBytes::Riff().Fmt(1, 2, 8000, 16).Data(Le16({1, 2, 3})).Done(), 2,
+      {"half a frame at the end is dropped",
+       WavBytes::Riff().Fmt(1, 2, 8000, 16).Data(Le16({1, 2, 3})).Done(),
+       2,
        {1, 2}},
   };
   for (const auto& c : cases) {
@@ -110,8 +135,13 @@ TEST(WavCodecTest, DamagedFilesFailWithTheirReason) {
 
 // Under the sanitizers, any read past the end of a cut or scribbled file shows.
 TEST(WavCodecTest, EveryCutAndScribbleOfAFileIsSafe) {
-  const auto whole = WavBytes::Riff().Fmt(1, 2, 8000, 24).Tag("LIST").U32(5).Raw({1, 2, 3, 4, 5, 0})
-                         .Data({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}).Done();
+  const auto whole = WavBytes::Riff()
+                         .Fmt(1, 2, 8000, 24)
+                         .Tag("LIST")
+                         .U32(5)
+                         .Raw({1, 2, 3, 4, 5, 0})
+                         .Data({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})
+                         .Done();
   for (size_t length = 0; length <= whole.size(); ++length) {
     const std::vector<uint8_t> cut(whole.begin(), whole.begin() + static_cast<long>(length));
     auto pcm = WavCodec::Decode(cut);

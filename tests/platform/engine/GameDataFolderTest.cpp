@@ -1,11 +1,10 @@
 // Finding the game's data: an override, the installed layout, the build tree,
 // or nothing (reported, never a crash).
-#include "platform/engine/GameDataFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "platform/engine/GameDataFolder.h"
 #include "platform/prefs/ScopedLogCapture.h"
 #include "platform/prefs/ScopedTempDir.h"
 

@@ -42,98 +42,96 @@ Probe* AddProbe(GameObject* object, const char* label, Journal& journal, bool en
   return probe;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Contract, LifecycleTable,
-    ::testing::Values(
-        LifecycleCase{"AddToActiveObject",
-                      [](Journal& j) {
-                        AddProbe(GameObject::Create("a"), "A", j);
-                        Engine::Current().Frame();
-                      },
-                      "A.Awake A.OnEnable A.Pause(false) A.Start"},
-        LifecycleCase{"DisabledComponentAwakesButNeverStarts",
-                      [](Journal& j) {
-                        auto* object = GameObject::Create("a");
-                        object->SetActive(false);
-                        auto* probe = AddProbe(object, "A", j);
-                        probe->SetEnabled(false);
-                        object->SetActive(true);
-                        Engine::Current().Frame();
-                        j.Add("|");
-                        probe->SetEnabled(true);
-                        Engine::Current().Frame();
-                      },
-                      "A.Awake A.Pause(false) | A.OnEnable A.Start"},
-        LifecycleCase{"InactiveObjectWaitsForActivation",
-                      [](Journal& j) {
-                        auto* object = GameObject::Create("a");
-                        object->SetActive(false);
-                        AddProbe(object, "A", j);
-                        Engine::Current().Frame();
-                        j.Add("|");
-                        object->SetActive(true);
-                      },
-                      "| A.Awake A.OnEnable A.Pause(false)"},
-        LifecycleCase{"ParentDeactivationReachesChildren",
-                      [](Journal& j) {
-                        auto* parent = GameObject::Create("p");
-                        auto* child = GameObject::Create("c", parent);
-                        AddProbe(parent, "P", j);
-                        AddProbe(child, "C", j);
-                        Engine::Current().Frame();
-                        j.Take();
-                        parent->SetActive(false);
-                        j.Add("|");
-                        parent->SetActive(true);
-                        Engine::Current().Frame();
-                      },
-                      "P.OnDisable C.OnDisable | P.OnEnable C.OnEnable"},
-        LifecycleCase{"ChildOfInactiveParentStaysAsleep",
-                      [](Journal& j) {
-                        auto* parent = GameObject::Create("p");
-                        parent->SetActive(false);
-                        auto* child = GameObject::Create("c", parent);
-                        AddProbe(child, "C", j);
-                        child->SetActive(false);
-                        child->SetActive(true);
-                        j.Add("|");
-                        parent->SetActive(true);
-                      },
-                      "| C.Awake C.OnEnable C.Pause(false)"},
-        LifecycleCase{"DestroyDisablesAtOnceAndDestroysAtFrameEnd",
-                      [](Journal& j) {
-                        auto* object = GameObject::Create("a");
-                        AddProbe(object, "A", j);
-                        Engine::Current().Frame();
-                        j.Take();
-                        Destroy(object);
-                        j.Add("|");
-                        Engine::Current().Frame();
-                      },
-                      "A.OnDisable | A.OnDestroy"},
-        LifecycleCase{"NeverActiveComponentGetsNoOnDestroy",
-                      [](Journal& j) {
-                        auto* object = GameObject::Create("a");
-                        object->SetActive(false);
-                        AddProbe(object, "A", j);
-                        Destroy(object);
-                        Engine::Current().Frame();
-                        j.Add("end");
-                      },
-                      "end"},
-        LifecycleCase{"DestroyedComponentOnly",
-                      [](Journal& j) {
-                        auto* object = GameObject::Create("a");
-                        auto* a = AddProbe(object, "A", j);
-                        AddProbe(object, "B", j);
-                        Engine::Current().Frame();
-                        j.Take();
-                        Destroy(a);
-                        Engine::Current().Frame();
-                        j.Add(std::to_string(object->AllComponents().size()));
-                      },
-                      "A.OnDisable A.OnDestroy 2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Contract, LifecycleTable,
+                         ::testing::Values(LifecycleCase{"AddToActiveObject",
+                                                         [](Journal& j) {
+                                                           AddProbe(GameObject::Create("a"), "A", j);
+                                                           Engine::Current().Frame();
+                                                         },
+                                                         "A.Awake A.OnEnable A.Pause(false) A.Start"},
+                                           LifecycleCase{"DisabledComponentAwakesButNeverStarts",
+                                                         [](Journal& j) {
+                                                           auto* object = GameObject::Create("a");
+                                                           object->SetActive(false);
+                                                           auto* probe = AddProbe(object, "A", j);
+                                                           probe->SetEnabled(false);
+                                                           object->SetActive(true);
+                                                           Engine::Current().Frame();
+                                                           j.Add("|");
+                                                           probe->SetEnabled(true);
+                                                           Engine::Current().Frame();
+                                                         },
+                                                         "A.Awake A.Pause(false) | A.OnEnable A.Start"},
+                                           LifecycleCase{"InactiveObjectWaitsForActivation",
+                                                         [](Journal& j) {
+                                                           auto* object = GameObject::Create("a");
+                                                           object->SetActive(false);
+                                                           AddProbe(object, "A", j);
+                                                           Engine::Current().Frame();
+                                                           j.Add("|");
+                                                           object->SetActive(true);
+                                                         },
+                                                         "| A.Awake A.OnEnable A.Pause(false)"},
+                                           LifecycleCase{"ParentDeactivationReachesChildren",
+                                                         [](Journal& j) {
+                                                           auto* parent = GameObject::Create("p");
+                                                           auto* child = GameObject::Create("c", parent);
+                                                           AddProbe(parent, "P", j);
+                                                           AddProbe(child, "C", j);
+                                                           Engine::Current().Frame();
+                                                           j.Take();
+                                                           parent->SetActive(false);
+                                                           j.Add("|");
+                                                           parent->SetActive(true);
+                                                           Engine::Current().Frame();
+                                                         },
+                                                         "P.OnDisable C.OnDisable | P.OnEnable C.OnEnable"},
+                                           LifecycleCase{"ChildOfInactiveParentStaysAsleep",
+                                                         [](Journal& j) {
+                                                           auto* parent = GameObject::Create("p");
+                                                           parent->SetActive(false);
+                                                           auto* child = GameObject::Create("c", parent);
+                                                           AddProbe(child, "C", j);
+                                                           child->SetActive(false);
+                                                           child->SetActive(true);
+                                                           j.Add("|");
+                                                           parent->SetActive(true);
+                                                         },
+                                                         "| C.Awake C.OnEnable C.Pause(false)"},
+                                           LifecycleCase{"DestroyDisablesAtOnceAndDestroysAtFrameEnd",
+                                                         [](Journal& j) {
+                                                           auto* object = GameObject::Create("a");
+                                                           AddProbe(object, "A", j);
+                                                           Engine::Current().Frame();
+                                                           j.Take();
+                                                           Destroy(object);
+                                                           j.Add("|");
+                                                           Engine::Current().Frame();
+                                                         },
+                                                         "A.OnDisable | A.OnDestroy"},
+                                           LifecycleCase{"NeverActiveComponentGetsNoOnDestroy",
+                                                         [](Journal& j) {
+                                                           auto* object = GameObject::Create("a");
+                                                           object->SetActive(false);
+                                                           AddProbe(object, "A", j);
+                                                           Destroy(object);
+                                                           Engine::Current().Frame();
+                                                           j.Add("end");
+                                                         },
+                                                         "end"},
+                                           LifecycleCase{"DestroyedComponentOnly",
+                                                         [](Journal& j) {
+                                                           auto* object = GameObject::Create("a");
+                                                           auto* a = AddProbe(object, "A", j);
+                                                           AddProbe(object, "B", j);
+                                                           Engine::Current().Frame();
+                                                           j.Take();
+                                                           Destroy(a);
+                                                           Engine::Current().Frame();
+                                                           j.Add(std::to_string(object->AllComponents().size()));
+                                                         },
+                                                         "A.OnDisable A.OnDestroy 2"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Callbacks that change the engine while it walks its lists, and callbacks
 // that throw: each walk carries on with the next callback. An error logged
@@ -371,7 +369,8 @@ INSTANTIATE_TEST_SUITE_P(
                               throw std::runtime_error("the tick broke");
                             },
                             0.01, 0.03);
-                        b->Invoke("Later", [&j] { j.Add("later"); }, 0.01);
+                        b->Invoke(
+                            "Later", [&j] { j.Add("later"); }, 0.01);
                         Frames(1);
                         j.Add("|");
                         Frames(2);

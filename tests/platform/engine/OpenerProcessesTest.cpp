@@ -1,7 +1,6 @@
 // The opener is started with exactly its name and the address, and what
 // goes wrong is told plainly: a launch that fails, an opener that fails.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <fstream>

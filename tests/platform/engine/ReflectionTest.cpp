@@ -199,31 +199,32 @@ TEST_P(FieldTable, WrittenValueReadsBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, FieldTable,
-    ::testing::Values(
-        FieldCase{"flag", [](ReflectionTest&) { return Text("true"); }, "true"},
-        FieldCase{"count", [](ReflectionTest&) { return Text("-42"); }, "-42"},
-        FieldCase{"count", [](ReflectionTest&) { return Value(7.0); }, "7"},
-        FieldCase{"speed", [](ReflectionTest&) { return Text("0.1"); }, "0.1"},
-        FieldCase{"speed", [](ReflectionTest&) { return Value(4); }, "4"},
-        FieldCase{"distance", [](ReflectionTest&) { return Text("1e-5"); }, "1e-05"},
-        FieldCase{"label", [](ReflectionTest&) { return Text("two words"); }, "\"two words\""},
-        FieldCase{"label", [](ReflectionTest&) { return Value(0.5); }, "\"0.5\""},
-        FieldCase{"mode", [](ReflectionTest&) { return Text("Mission"); }, "Mode.Mission"},
-        FieldCase{"mode", [](ReflectionTest&) { return Text("Mode.Driving"); }, "Mode.Driving"},
-        FieldCase{"mode", [](ReflectionTest&) { return Value(3); }, "Mode.Driving"},
-        FieldCase{"offset", [](ReflectionTest&) { return Text("(1.5,2)"); }, "(1.5, 2)"},
-        FieldCase{"target", [](ReflectionTest&) { return Value(Vector3(1, 2, 3)); }, "(1, 2, 3)"},
-        FieldCase{"tint", [](ReflectionTest&) { return Text("0.5,0.25,0"); }, "RGBA(0.5, 0.25, 0, 1)"},
-        FieldCase{"home", [](ReflectionTest& t) { return t.HomeObject(); }, "object \"Home\""},
-        FieldCase{"home", [](ReflectionTest&) { return Text("none"); }, "none"},
-        FieldCase{"partner", [](ReflectionTest& t) { return t.OtherCourier(); },
-                  "Courier on \"B\""},
-        FieldCase{"rawObject", [](ReflectionTest& t) { return t.HomeObject(); }, "object \"Home\""},
-        FieldCase{"rawCarrier", [](ReflectionTest& t) { return t.OtherCourier(); },
-                  "Courier on \"B\""},
-        FieldCase{"scores", [](ReflectionTest&) { return Value(std::vector<Value>{1, 2, 3}); }, "[1, 2, 3]"},
-        FieldCase{"doubled", [](ReflectionTest&) { return Text("10"); }, "10"},
-        FieldCase{"hits", [](ReflectionTest&) { return Text("5"); }, "5"}),
+    ::testing::Values(FieldCase{"flag", [](ReflectionTest&) { return Text("true"); }, "true"},
+                      FieldCase{"count", [](ReflectionTest&) { return Text("-42"); }, "-42"},
+                      FieldCase{"count", [](ReflectionTest&) { return Value(7.0); }, "7"},
+                      FieldCase{"speed", [](ReflectionTest&) { return Text("0.1"); }, "0.1"},
+                      FieldCase{"speed", [](ReflectionTest&) { return Value(4); }, "4"},
+                      FieldCase{"distance", [](ReflectionTest&) { return Text("1e-5"); }, "1e-05"},
+                      FieldCase{"label", [](ReflectionTest&) { return Text("two words"); }, "\"two words\""},
+                      FieldCase{"label", [](ReflectionTest&) { return Value(0.5); }, "\"0.5\""},
+                      FieldCase{"mode", [](ReflectionTest&) { return Text("Mission"); }, "Mode.Mission"},
+                      FieldCase{"mode", [](ReflectionTest&) { return Text("Mode.Driving"); }, "Mode.Driving"},
+                      FieldCase{"mode", [](ReflectionTest&) { return Value(3); }, "Mode.Driving"},
+                      FieldCase{"offset", [](ReflectionTest&) { return Text("(1.5,2)"); }, "(1.5, 2)"},
+                      FieldCase{"target", [](ReflectionTest&) { return Value(Vector3(1, 2, 3)); }, "(1, 2, 3)"},
+                      FieldCase{"tint", [](ReflectionTest&) { return Text("0.5,0.25,0"); }, "RGBA(0.5, 0.25, 0, 1)"},
+                      FieldCase{"home", [](ReflectionTest& t) { return t.HomeObject(); }, "object \"Home\""},
+                      FieldCase{"home", [](ReflectionTest&) { return Text("none"); }, "none"},
+                      FieldCase{"partner", [](ReflectionTest& t) { return t.OtherCourier(); }, "Courier on \"B\""},
+                      FieldCase{"rawObject", [](ReflectionTest& t) { return t.HomeObject(); }, "object \"Home\""},
+                      FieldCase{"rawCarrier", [](ReflectionTest& t) { return t.OtherCourier(); }, "Courier on \"B\""},
+                      FieldCase{"scores",
+                                [](ReflectionTest&) {
+                                  return Value(std::vector<Value>{1, 2, 3});
+                                },
+                                "[1, 2, 3]"},
+                      FieldCase{"doubled", [](ReflectionTest&) { return Text("10"); }, "10"},
+                      FieldCase{"hits", [](ReflectionTest&) { return Text("5"); }, "5"}),
     [](const auto& info) { return std::string(info.param.member) + "_" + std::to_string(info.index); });
 
 struct ErrorCase {
@@ -258,7 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"mode", [](ReflectionTest&) { return Value(7); },
                   "Courier.mode expects a Mode (Free, Mission, Driving), got 7"},
         ErrorCase{"doubled", [](ReflectionTest&) { return Value(3); }, "Courier.doubled must be even"},
-        ErrorCase{"target", [](ReflectionTest&) { return Text("1,2,x"); }, "Courier.target expects a Vector3, got \"1,2,x\""},
+        ErrorCase{"target", [](ReflectionTest&) { return Text("1,2,x"); },
+                  "Courier.target expects a Vector3, got \"1,2,x\""},
         ErrorCase{"partner", [](ReflectionTest& t) { return t.HomeObject(); },
                   "Courier.partner expects a Courier, got object \"Home\""},
         ErrorCase{"rawCarrier", [](ReflectionTest& t) { return t.TheSign(); },
@@ -407,10 +409,10 @@ TEST_F(ReflectionTest, AccessorsAComponentLacksApplyToItsObjectAndSiblings) {
   home->SetTag("Base");
   GameObject::Create("Child", object);
 
-  EXPECT_EQ(Get(Value(courier), "name").AsString(), "A");                       // component -> object
-  EXPECT_EQ(Get(Value(courier), "text").AsString(), "Pizza");                   // component -> sibling
-  EXPECT_EQ(Get(Value(object), "text").AsString(), "Pizza");                    // object -> component
-  EXPECT_EQ(Get(Value(courier), "home.tag").AsString(), "Base");                // reference, then its object
+  EXPECT_EQ(Get(Value(courier), "name").AsString(), "A");         // component -> object
+  EXPECT_EQ(Get(Value(courier), "text").AsString(), "Pizza");     // component -> sibling
+  EXPECT_EQ(Get(Value(object), "text").AsString(), "Pizza");      // object -> component
+  EXPECT_EQ(Get(Value(courier), "home.tag").AsString(), "Base");  // reference, then its object
   EXPECT_EQ(Get(Value(sign), "childCount").AsInt(), 1);
   EXPECT_EQ(Get(Value(object), "child").AsArray().size(), 1u);
   EXPECT_EQ(GetElement(Get(Value(object), "child"), 0).value().AsObject()->name(), "Child");
@@ -418,11 +420,11 @@ TEST_F(ReflectionTest, AccessorsAComponentLacksApplyToItsObjectAndSiblings) {
   EXPECT_EQ(Get(Value(sign), "text.length").AsInt(), 5);
   EXPECT_EQ(Get(Value(sign), "gameObject").AsObject(), object);
 
-  ASSERT_TRUE(SetMember(Value(object), "position", Text("1,2,3")).ok());    // object -> transform
+  ASSERT_TRUE(SetMember(Value(object), "position", Text("1,2,3")).ok());  // object -> transform
   EXPECT_FLOAT_EQ(static_cast<float>(Get(Value(courier), "transform.position.y").AsDouble()), 2.0f);
   EXPECT_FLOAT_EQ(static_cast<float>(Get(Value(courier), "position.z").AsDouble()), 3.0f);
 
-  ASSERT_TRUE(SetMember(Value(sign), "activeSelf", false).ok());            // component -> object, written
+  ASSERT_TRUE(SetMember(Value(sign), "activeSelf", false).ok());  // component -> object, written
   EXPECT_FALSE(object->activeSelf());
   EXPECT_FALSE(Get(Value(courier), "active").AsBool());
   ASSERT_TRUE(SetMember(Value(courier), "enabled", false).ok());

@@ -16,9 +16,8 @@ class SceneManagerTest : public ::testing::Test {
   void SetUp() override {
     engine.scenes().asyncLoadSeconds = 0.5;
     for (const char* name : {"Menu", "Level", "Overlay"})
-      engine.scenes().Register(name, [this, name] {
-        GameObject::Create(std::string(name) + "Root")->AddComponent<Probe>(name, &journal);
-      });
+      engine.scenes().Register(
+          name, [this, name] { GameObject::Create(std::string(name) + "Root")->AddComponent<Probe>(name, &journal); });
     engine.scenes().LoadScene("Menu");
     engine.Frame();
     journal.Take();
@@ -75,9 +74,9 @@ TEST_F(SceneManagerTest, ASingleLoadCancelsTheBackgroundLoadsAskedBeforeIt) {
   };
   auto log = std::make_shared<CaptureSink>();
   Logger::Instance().AddSink(log);
-  for (const Case& c : {Case{"in flight", LoadSceneMode::Single, false, 10},
-                        Case{"held at 0.9", LoadSceneMode::Single, true, 60},
-                        Case{"additive", LoadSceneMode::Additive, false, 10}}) {
+  for (const Case& c :
+       {Case{"in flight", LoadSceneMode::Single, false, 10}, Case{"held at 0.9", LoadSceneMode::Single, true, 60},
+        Case{"additive", LoadSceneMode::Additive, false, 10}}) {
     auto op = engine.scenes().LoadSceneAsync("Level", c.mode);
     op->allowSceneActivation = !c.held;
     Frames(c.framesBefore);
@@ -94,9 +93,11 @@ TEST_F(SceneManagerTest, ASingleLoadCancelsTheBackgroundLoadsAskedBeforeIt) {
     EXPECT_FALSE(op->isDone()) << c.what;
     EXPECT_FLOAT_EQ(op->progress(), progress) << c.what;
     EXPECT_EQ(engine.scenes().sceneCount(), 1) << c.what;
-    EXPECT_EQ(journal.Take(), "Menu.OnDisable Menu.OnDestroy Overlay.Awake Overlay.OnEnable Overlay.Pause(false) Overlay.Start")
+    EXPECT_EQ(journal.Take(),
+              "Menu.OnDisable Menu.OnDestroy Overlay.Awake Overlay.OnEnable Overlay.Pause(false) Overlay.Start")
         << c.what;
-    EXPECT_EQ(log->CountContaining("Scene 'Level' will not be activated: the load of 'Overlay' replaces it"), 1) << c.what;
+    EXPECT_EQ(log->CountContaining("Scene 'Level' will not be activated: the load of 'Overlay' replaces it"), 1)
+        << c.what;
 
     engine.scenes().LoadScene("Menu");
     engine.Frame();
@@ -153,8 +154,9 @@ TEST_F(SceneManagerTest, AdditiveLoadKeepsTheLoadedScenesAndTheActiveOne) {
 
 TEST_F(SceneManagerTest, SceneLoadedEventNamesTheSceneAndMode) {
   std::vector<std::string> seen;
-  const int token = engine.scenes().AddSceneLoaded(
-      [&](const Scene& s, LoadSceneMode mode) { seen.push_back(s.name + (mode == LoadSceneMode::Single ? "/single" : "/additive")); });
+  const int token = engine.scenes().AddSceneLoaded([&](const Scene& s, LoadSceneMode mode) {
+    seen.push_back(s.name + (mode == LoadSceneMode::Single ? "/single" : "/additive"));
+  });
   engine.scenes().LoadScene("Level");
   engine.scenes().LoadScene("Overlay", LoadSceneMode::Additive);
   engine.Frame();
@@ -187,9 +189,8 @@ TEST_F(SceneManagerTest, WhatASceneBuildsUnderAKeptObjectWakesWithIt) {
   GameObject* kept = GameObject::Create("Kept");
   DontDestroyOnLoad(kept);
   engine.Frame();
-  engine.scenes().Register("Extra", [this, kept] {
-    GameObject::Create("Extra", kept)->AddComponent<Probe>("extra", &journal);
-  });
+  engine.scenes().Register("Extra",
+                           [this, kept] { GameObject::Create("Extra", kept)->AddComponent<Probe>("extra", &journal); });
   engine.scenes().LoadScene("Extra");
   engine.Frame();
   EXPECT_NE(journal.Take().find("extra.Awake"), std::string::npos);

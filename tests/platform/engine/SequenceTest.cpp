@@ -79,8 +79,7 @@ TEST_P(TimeScaleTable, ScaledWaitsFollowTheTimeScaleButRealtimeWaitsDoNot) {
 INSTANTIATE_TEST_SUITE_P(Contract, TimeScaleTable,
                          ::testing::Values(ScaleCase{1.0, 10, "scaled@1 real@3"},
                                            // 1/60 s at 0.00001 is 1.67e-7 s: six frames for 1e-6 s.
-                                           ScaleCase{0.00001, 10, "real@3 scaled@6"},
-                                           ScaleCase{0.0, 200, "real@3"}));
+                                           ScaleCase{0.00001, 10, "real@3 scaled@6"}, ScaleCase{0.0, 200, "real@3"}));
 
 TEST_F(SequenceTest, FixedStepsFollowScaledTime) {
   auto* probe = object->AddComponent<testing_support::Probe>("P", &journal);
@@ -170,19 +169,22 @@ TEST_F(SequenceTest, StopCoroutineStopsOnlyThatOne) {
 
 TEST_F(SequenceTest, InvokeFiresWhileInactiveAndStopsWithCancelOrDestruction) {
   int fired = 0;
-  seq->Invoke("Tick", [&] { ++fired; }, 0.5);
+  seq->Invoke(
+      "Tick", [&] { ++fired; }, 0.5);
   object->SetActive(false);
   Frames(30);
   EXPECT_EQ(fired, 1) << "invokes keep firing on inactive objects";
 
-  seq->InvokeRepeating("Repeat", [&] { ++fired; }, 0.1, 0.1);
+  seq->InvokeRepeating(
+      "Repeat", [&] { ++fired; }, 0.1, 0.1);
   Frames(12);  // 0.2 s: two calls
   EXPECT_TRUE(seq->IsInvoking("Repeat"));
   seq->CancelInvoke("Repeat");
   Frames(30);
   EXPECT_EQ(fired, 3);
 
-  seq->Invoke("Late", [&] { ++fired; }, 0.1);
+  seq->Invoke(
+      "Late", [&] { ++fired; }, 0.1);
   Destroy(object);
   Frames(30);
   EXPECT_EQ(fired, 3) << "destruction cancels";
@@ -191,7 +193,8 @@ TEST_F(SequenceTest, InvokeFiresWhileInactiveAndStopsWithCancelOrDestruction) {
 TEST_F(SequenceTest, InvokeStandsStillAtTimeScaleZero) {
   int fired = 0;
   Time::SetTimeScale(0);
-  seq->Invoke("Tick", [&] { ++fired; }, 0.1);
+  seq->Invoke(
+      "Tick", [&] { ++fired; }, 0.1);
   Frames(100);
   EXPECT_EQ(fired, 0);
   Time::SetTimeScale(1);

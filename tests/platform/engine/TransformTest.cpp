@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/VectorExpect.h"
-
 #include "platform/engine/Engine.h"
+#include "support/VectorExpect.h"
 
 using namespace engine;
 

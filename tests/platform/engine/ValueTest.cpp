@@ -20,18 +20,15 @@ TEST_P(LiteralTable, UnquotedTokensParseAsTheirKind) {
   EXPECT_EQ(value.Describe(), GetParam().described);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tokens, LiteralTable,
-                         ::testing::Values(LiteralCase{"4", Value::Kind::Int, "4"},
-                                           LiteralCase{"-3", Value::Kind::Int, "-3"},
-                                           LiteralCase{"+7", Value::Kind::Int, "7"},
-                                           LiteralCase{"0.5", Value::Kind::Float, "0.5"},
-                                           LiteralCase{"1e-5", Value::Kind::Float, "1e-05"},
-                                           LiteralCase{"true", Value::Kind::Bool, "true"},
-                                           LiteralCase{"false", Value::Kind::Bool, "false"},
-                                           LiteralCase{"none", Value::Kind::None, "none"},
-                                           LiteralCase{"MissionMode", Value::Kind::String, "\"MissionMode\""},
-                                           LiteralCase{"nan", Value::Kind::String, "\"nan\""},
-                                           LiteralCase{"4x", Value::Kind::String, "\"4x\""}));
+INSTANTIATE_TEST_SUITE_P(
+    Tokens, LiteralTable,
+    ::testing::Values(LiteralCase{"4", Value::Kind::Int, "4"}, LiteralCase{"-3", Value::Kind::Int, "-3"},
+                      LiteralCase{"+7", Value::Kind::Int, "7"}, LiteralCase{"0.5", Value::Kind::Float, "0.5"},
+                      LiteralCase{"1e-5", Value::Kind::Float, "1e-05"}, LiteralCase{"true", Value::Kind::Bool, "true"},
+                      LiteralCase{"false", Value::Kind::Bool, "false"}, LiteralCase{"none", Value::Kind::None, "none"},
+                      LiteralCase{"MissionMode", Value::Kind::String, "\"MissionMode\""},
+                      LiteralCase{"nan", Value::Kind::String, "\"nan\""},
+                      LiteralCase{"4x", Value::Kind::String, "\"4x\""}));
 
 TEST(ValueTest, FloatsReadBackAsTheDecimalTheyWereSetFrom) {
   EXPECT_EQ(Value::FromFloat(0.1f).AsDouble(), 0.1);

@@ -13,8 +13,8 @@
 #include "platform/kits/PathMover.h"
 #include "platform/kits/TrafficManager.h"
 #include "platform/kits/Vehicle.h"
-#include "platform/ui/RenderTexture.h"
 #include "platform/ui/BindUi.h"
+#include "platform/ui/RenderTexture.h"
 
 namespace engine {
 namespace {

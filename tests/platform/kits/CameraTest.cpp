@@ -1,11 +1,10 @@
 // Which camera draws the screen and which draw into textures, and the layers
 // a camera sees.
-#include "platform/kits/Camera.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/kits/Camera.h"
 
 namespace engine {
 namespace {

@@ -87,7 +87,8 @@ TEST_F(ChaseVehicleTest, JunctionsJoinTheLoopsIntoOneNetwork) {
   EXPECT_EQ(route.back(), to);
   for (size_t k = 1; k < route.size(); ++k) EXPECT_TRUE(roads.Linked(route[k - 1], route[k])) << "step " << k;
   // Corners of one block are never joined across it.
-  EXPECT_FALSE(roads.Linked(roads.NearestNode({kLane, 0, kLane}), roads.NearestNode({kGrid - kLane, 0, kGrid - kLane})));
+  EXPECT_FALSE(
+      roads.Linked(roads.NearestNode({kLane, 0, kLane}), roads.NearestNode({kGrid - kLane, 0, kGrid - kLane})));
 }
 
 TEST_F(ChaseVehicleTest, RouteIsEmptyWhenNoRoadLeadsThere) {

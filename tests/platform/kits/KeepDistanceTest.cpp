@@ -181,9 +181,9 @@ TEST_F(KeepDistanceTest, ThePoliceCarStopsAGapBehindWhatIsAhead) {
 }
 
 TEST(SafeSpeedTest, AcceleratesToCruiseAndNeverPassesTheStopLine) {
-  EXPECT_FLOAT_EQ(SafeSpeed(0, 10, 1000, 2, 4, 0.5f), 1);    // moving off
-  EXPECT_FLOAT_EQ(SafeSpeed(9.9f, 10, 1000, 2, 4, 0.5f), 10);  // cruising
-  EXPECT_FLOAT_EQ(SafeSpeed(10, 10, 2, 2, 4, 0.02f), 4);     // sqrt(2 * 4 * 2)
+  EXPECT_FLOAT_EQ(SafeSpeed(0, 10, 1000, 2, 4, 0.5f), 1);          // moving off
+  EXPECT_FLOAT_EQ(SafeSpeed(9.9f, 10, 1000, 2, 4, 0.5f), 10);      // cruising
+  EXPECT_FLOAT_EQ(SafeSpeed(10, 10, 2, 2, 4, 0.02f), 4);           // sqrt(2 * 4 * 2)
   EXPECT_FLOAT_EQ(SafeSpeed(10, 10, 0.001f, 2, 4, 0.02f), 0.05f);  // the last millimetre in one step
   EXPECT_EQ(SafeSpeed(10, 10, 0, 2, 4, 0.02f), 0);
   EXPECT_LT(LookReach(5, 3.5f, 4), LookReach(10, 3.5f, 4));

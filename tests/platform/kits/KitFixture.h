@@ -8,10 +8,10 @@
 #include <string>
 
 #include "platform/engine/Engine.h"
-#include "platform/kits/BindKits.h"
-#include "platform/kits/TrafficManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Math.h"
+#include "platform/kits/BindKits.h"
+#include "platform/kits/TrafficManager.h"
 
 namespace engine::kittest {
 

@@ -50,8 +50,8 @@ TEST_F(MotorbikeControllerTest, TheGuideArrowPointsAtTheTargetAndHidesWithoutOne
   EXPECT_TRUE(arrow->activeSelf());
   EXPECT_LT(Distance(arrow->transform()->forward(), glm::normalize(Vector3(10, 0, 10))), 1e-4f);
 
-  shop->transform()->SetPosition({-5, 30, 0});  // height does not tip the arrow
-  bike->transform()->SetEulerAngles({0, 90, 0});   // nor does the bike turning under it
+  shop->transform()->SetPosition({-5, 30, 0});    // height does not tip the arrow
+  bike->transform()->SetEulerAngles({0, 90, 0});  // nor does the bike turning under it
   engine.Frame();
   EXPECT_LT(Distance(arrow->transform()->forward(), {-1, 0, 0}), 1e-4f);
 
@@ -69,8 +69,8 @@ TEST_F(MotorbikeControllerTest, TheGuideArrowPointsAtTheTargetAndHidesWithoutOne
 
 struct ParkedCase {
   const char* name;
-  bool kinematic;          // else drag 1000
-  bool keyboard;           // else the on-screen button
+  bool kinematic;  // else drag 1000
+  bool keyboard;   // else the on-screen button
 };
 
 TEST_F(MotorbikeControllerTest, AParkedBikeDrivesOnAtTheFirstThrottleOnceTheControlsAreBack) {
@@ -208,11 +208,11 @@ TEST_F(MotorbikeControllerTest, TheDriveFollowsThrottleBrakeAndCoasting) {
     bool throttle, brake;
     float v, expected;
   } cases[] = {
-      {true, false, 0, 6},        {true, false, 19.95f, 2.5f},  // the last bit only up to top speed
-      {true, false, 20, 0},       {true, false, 25, -14},       // downhill: held back
-      {true, false, -3, 6},       {false, true, 10, -14},       {false, true, 0.1f, -5},  // stops, not beyond
-      {false, true, 0, -3},       {false, true, -4, 0},         // rolls back to the reverse speed
-      {false, false, 10, -1.5f},  {false, false, 0.01f, -0.5f}, {false, false, -10, 1.5f},
+      {true, false, 0, 6},       {true, false, 19.95f, 2.5f},  // the last bit only up to top speed
+      {true, false, 20, 0},      {true, false, 25, -14},       // downhill: held back
+      {true, false, -3, 6},      {false, true, 10, -14},       {false, true, 0.1f, -5},  // stops, not beyond
+      {false, true, 0, -3},      {false, true, -4, 0},  // rolls back to the reverse speed
+      {false, false, 10, -1.5f}, {false, false, 0.01f, -0.5f}, {false, false, -10, 1.5f},
       {true, true, 10, -14},  // the brake wins
   };
   for (const auto& c : cases) {

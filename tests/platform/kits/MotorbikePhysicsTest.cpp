@@ -56,8 +56,7 @@ TEST_F(MotorbikePhysicsTest, EachBikeAcceleratesToItsTopSpeedAndHoldsIt) {
     EXPECT_TRUE(rider->grounded()) << model.name;
     rider->Accelerate(true);
     EXPECT_NEAR(Seconds(1), model.acceleration, 0.05f * model.acceleration) << model.name;
-    EXPECT_NEAR(Seconds(model.topSpeed / model.acceleration + 1), model.topSpeed, 0.01f * model.topSpeed)
-        << model.name;
+    EXPECT_NEAR(Seconds(model.topSpeed / model.acceleration + 1), model.topSpeed, 0.01f * model.topSpeed) << model.name;
     EXPECT_NEAR(Seconds(2), model.topSpeed, 0.01f * model.topSpeed) << model.name << " holds it";
     EXPECT_NEAR(bike->transform()->position().y, rider->rideHeight, 0.02f) << model.name;
     rider->Accelerate(false);

@@ -6,11 +6,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflection.h"
 #include "platform/kits/BindKits.h"
+#include "platform/kits/KitFixture.h"
 #include "platform/kits/Tween.h"
 #include "platform/ui/BindUi.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiObjects.h"
-#include "platform/kits/KitFixture.h"
 
 namespace engine {
 namespace {
@@ -22,14 +22,26 @@ TEST(EaseTest, CurvesHitTheirTableValues) {
     Ease ease;
     double t, share;
   } cases[] = {
-      {Ease::Linear, 0, 0},           {Ease::Linear, 0.25, 0.25},        {Ease::Linear, 0.75, 0.75},
-      {Ease::Linear, 1, 1},           {Ease::EaseInCubic, 0.25, 0.015625}, {Ease::EaseInCubic, 0.5, 0.125},
-      {Ease::EaseInCubic, 0.75, 0.421875}, {Ease::EaseInCubic, 1, 1},    {Ease::EaseOutCubic, 0.25, 0.578125},
-      {Ease::EaseOutCubic, 0.5, 0.875}, {Ease::EaseOutCubic, 0.75, 0.984375}, {Ease::EaseOutCubic, 1, 1},
-      {Ease::EaseInOutCubic, 0.25, 0.0625}, {Ease::EaseInOutCubic, 0.5, 0.5}, {Ease::EaseInOutCubic, 0.75, 0.9375},
+      {Ease::Linear, 0, 0},
+      {Ease::Linear, 0.25, 0.25},
+      {Ease::Linear, 0.75, 0.75},
+      {Ease::Linear, 1, 1},
+      {Ease::EaseInCubic, 0.25, 0.015625},
+      {Ease::EaseInCubic, 0.5, 0.125},
+      {Ease::EaseInCubic, 0.75, 0.421875},
+      {Ease::EaseInCubic, 1, 1},
+      {Ease::EaseOutCubic, 0.25, 0.578125},
+      {Ease::EaseOutCubic, 0.5, 0.875},
+      {Ease::EaseOutCubic, 0.75, 0.984375},
+      {Ease::EaseOutCubic, 1, 1},
+      {Ease::EaseInOutCubic, 0.25, 0.0625},
+      {Ease::EaseInOutCubic, 0.5, 0.5},
+      {Ease::EaseInOutCubic, 0.75, 0.9375},
       {Ease::EaseInOutCubic, 1, 1},
       // A late frame or a bad value never throws the curve outside the way.
-      {Ease::EaseInCubic, -0.5, 0},   {Ease::EaseOutCubic, 1.5, 1},     {Ease::EaseInOutCubic, NAN, 0},
+      {Ease::EaseInCubic, -0.5, 0},
+      {Ease::EaseOutCubic, 1.5, 1},
+      {Ease::EaseInOutCubic, NAN, 0},
   };
   for (const auto& c : cases)
     EXPECT_DOUBLE_EQ(ApplyEase(c.ease, c.t), c.share) << static_cast<int>(c.ease) << " at " << c.t;

@@ -1,11 +1,8 @@
-#include "platform/net/Ping.h"
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
@@ -14,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/net/EchoProbes.h"
+#include "platform/net/Ping.h"
 #include "platform/net/PingService.h"
 
 namespace {

@@ -1,15 +1,13 @@
-#include "platform/net/Reachability.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/net/Reachability.h"
 #include "platform/net/ReachabilityMonitor.h"
 
 namespace {
 
 using engine::NetworkReachability;
 
-constexpr const char* kHeader =
-    "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
+constexpr const char* kHeader = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
 
 TEST(ReachabilityTest, RouteTablesMapToTheReachabilityKinds) {
   struct Case {
@@ -49,10 +47,9 @@ TEST(ReachabilityTest, Ipv6OnlyLinkScopedAndOwnAddressRoutesDoNotCount) {
       "00000000000000000000000000000001 80 00000000000000000000000000000000 00 "
       "00000000000000000000000000000000 00000000 00000002 00000000 80200001       lo\n";
   EXPECT_EQ(engine::ReachabilityFromIpv6RouteTable(onlyLocal), NetworkReachability::NotReachable);
-  const std::string withDefault =
-      onlyLocal +
-      "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
-      "fd000000000000000000000000000001 00000400 00000003 00000000 00000003     eth0\n";
+  const std::string withDefault = onlyLocal +
+                                  "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
+                                  "fd000000000000000000000000000001 00000400 00000003 00000000 00000003     eth0\n";
   EXPECT_EQ(engine::ReachabilityFromIpv6RouteTable(withDefault), NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 

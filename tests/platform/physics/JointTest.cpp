@@ -24,7 +24,9 @@ class JointTest : public PhysicsTest {
     return joint;
   }
 
-  static float Gap(const engine::Joint& joint) { return glm::length(joint.WorldAnchor() - joint.ConnectedWorldAnchor()); }
+  static float Gap(const engine::Joint& joint) {
+    return glm::length(joint.WorldAnchor() - joint.ConnectedWorldAnchor());
+  }
 
   engine::GameObject* ball = nullptr;
 };
@@ -48,7 +50,7 @@ TEST_F(JointTest, APendulumSwingsAtItsLengthFromTheAnchor) {
     }
     EXPECT_NEAR(lowest, 3.0f, 0.1f);  // through the bottom of the swing
     EXPECT_GT(widest, 1.8f);          // and up the other side
-    EXPECT_LT(Gap(*joint), 0.1f);  // mid-swing: the joint strains a little
+    EXPECT_LT(Gap(*joint), 0.1f);     // mid-swing: the joint strains a little
     engine::Destroy(ball);
     if (pivot) engine::Destroy(pivot);
     Steps(1);

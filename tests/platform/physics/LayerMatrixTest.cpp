@@ -9,9 +9,9 @@
 namespace physics_test {
 namespace {
 
+using engine::Vector3;
 using engine::Physics::GetIgnoreLayerCollision;
 using engine::Physics::IgnoreLayerCollision;
-using engine::Vector3;
 
 constexpr int kGround = 8;
 constexpr int kGhost = 9;
@@ -79,8 +79,7 @@ TEST_F(LayerMatrixTest, LayersOutOfRangeAreRefused) {
   IgnoreLayerCollision(40, 1);
   IgnoreLayerCollision(-1, 1);
   EXPECT_FALSE(GetIgnoreLayerCollision(40, 1));
-  for (int layer = 0; layer < engine::Physics::kLayerCount; ++layer)
-    EXPECT_FALSE(GetIgnoreLayerCollision(layer, 1));
+  for (int layer = 0; layer < engine::Physics::kLayerCount; ++layer) EXPECT_FALSE(GetIgnoreLayerCollision(layer, 1));
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 namespace physics_test {
 namespace {
 
-using engine::Physics::Raycast;
 using engine::RaycastHit;
 using engine::Vector3;
+using engine::Physics::Raycast;
 
 class RaycastTest : public PhysicsTest {
  protected:
@@ -98,17 +98,35 @@ TEST_F(RaycastTest, EditsToAColliderCountFromTheNextStep) {
     float distance;
   } cases[] = {
       {"static box resized", Kind::Static,
-       [](engine::GameObject* box) { box->GetComponent<engine::BoxCollider>()->size = {4, 4, 4}; }, 8},
+       [](engine::GameObject* box) {
+         box->GetComponent<engine::BoxCollider>()->size = {4, 4, 4};
+       },
+       8},
       {"static box's parent moved", Kind::Static,
-       [](engine::GameObject* box) { box->parent()->transform()->SetPosition({0, 0, -3}); }, 6},
+       [](engine::GameObject* box) {
+         box->parent()->transform()->SetPosition({0, 0, -3});
+       },
+       6},
       {"body's own box resized", Kind::Kinematic,
-       [](engine::GameObject* box) { box->GetComponent<engine::BoxCollider>()->size = {4, 4, 4}; }, 8},
+       [](engine::GameObject* box) {
+         box->GetComponent<engine::BoxCollider>()->size = {4, 4, 4};
+       },
+       8},
       {"body's own box off centre", Kind::Dynamic,
-       [](engine::GameObject* box) { box->GetComponent<engine::BoxCollider>()->center = {0, 0, -2}; }, 7},
+       [](engine::GameObject* box) {
+         box->GetComponent<engine::BoxCollider>()->center = {0, 0, -2};
+       },
+       7},
       {"body scaled", Kind::Kinematic,
-       [](engine::GameObject* box) { box->transform()->SetLocalScale({3, 3, 3}); }, 7},
+       [](engine::GameObject* box) {
+         box->transform()->SetLocalScale({3, 3, 3});
+       },
+       7},
       {"body moved by its parent", Kind::Kinematic,
-       [](engine::GameObject* box) { box->parent()->transform()->SetPosition({0, 0, 2}); }, 11},
+       [](engine::GameObject* box) {
+         box->parent()->transform()->SetPosition({0, 0, 2});
+       },
+       11},
   };
   engine::Destroy(near);
   engine::Destroy(far);
@@ -143,24 +161,34 @@ TEST_F(RaycastTest, EachShapeIsHitOnItsSurface) {
     float distance;
     Vector3 normal;
   } cases[] = {
-      {"sphere, head on", [](engine::GameObject* o) { o->AddComponent<engine::SphereCollider>()->radius = 1; },
-       {0, 0, 0}, 9, {0, 0, -1}},
-      {"sphere, off centre", [](engine::GameObject* o) { o->AddComponent<engine::SphereCollider>()->radius = 1; },
-       {0.6f, 0, 0}, 9.2f, {0.6f, 0, -0.8f}},
+      {"sphere, head on",
+       [](engine::GameObject* o) { o->AddComponent<engine::SphereCollider>()->radius = 1; },
+       {0, 0, 0},
+       9,
+       {0, 0, -1}},
+      {"sphere, off centre",
+       [](engine::GameObject* o) { o->AddComponent<engine::SphereCollider>()->radius = 1; },
+       {0.6f, 0, 0},
+       9.2f,
+       {0.6f, 0, -0.8f}},
       {"upright capsule, its top cap",
        [](engine::GameObject* o) {
          auto* c = o->AddComponent<engine::CapsuleCollider>();
          c->radius = 0.5f;
          c->height = 3;
        },
-       {0, 1.4f, 0}, 9.7f, {0, 0.8f, -0.6f}},
+       {0, 1.4f, 0},
+       9.7f,
+       {0, 0.8f, -0.6f}},
       {"upright capsule, its side",
        [](engine::GameObject* o) {
          auto* c = o->AddComponent<engine::CapsuleCollider>();
          c->radius = 0.5f;
          c->height = 3;
        },
-       {0, -0.5f, 0}, 9.5f, {0, 0, -1}},
+       {0, -0.5f, 0},
+       9.5f,
+       {0, 0, -1}},
       {"capsule along z, end on",
        [](engine::GameObject* o) {
          auto* c = o->AddComponent<engine::CapsuleCollider>();
@@ -168,15 +196,22 @@ TEST_F(RaycastTest, EachShapeIsHitOnItsSurface) {
          c->height = 3;
          c->direction = 2;
        },
-       {0, 0, 0}, 8.5f, {0, 0, -1}},
+       {0, 0, 0},
+       8.5f,
+       {0, 0, -1}},
       {"box turned 45 degrees",
        [](engine::GameObject* o) {
          o->transform()->SetEulerAngles({0, 45, 0});
          o->AddComponent<engine::BoxCollider>()->size = {2, 2, 2};
        },
-       {0.3f, 0, 0}, 10 + 0.3f - 2 * r, {r, 0, -r}},
-      {"starting inside a sphere", [](engine::GameObject* o) { o->AddComponent<engine::SphereCollider>()->radius = 3; },
-       {0, 0, 9}, 10, {0, 0, -1}},
+       {0.3f, 0, 0},
+       10 + 0.3f - 2 * r,
+       {r, 0, -r}},
+      {"starting inside a sphere",
+       [](engine::GameObject* o) { o->AddComponent<engine::SphereCollider>()->radius = 3; },
+       {0, 0, 9},
+       10,
+       {0, 0, -1}},
   };
   engine::Destroy(near);
   engine::Destroy(far);

@@ -1,8 +1,7 @@
-#include "platform/prefs/DataDirectoryLock.h"
-
 #include <gtest/gtest.h>
 
 #include "ScopedTempDir.h"
+#include "platform/prefs/DataDirectoryLock.h"
 
 namespace {
 

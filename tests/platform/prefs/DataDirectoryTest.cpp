@@ -82,14 +82,13 @@ TEST_P(DataDirectoryTest, PicksTheFirstSourceThatIsSetAndCreatesIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, DataDirectoryTest,
-    testing::Values(
-        DataDirectoryCase{"OverrideWinsOverEverything", "custom/saves", "xdg", "custom/saves"},
-        DataDirectoryCase{"XdgDataHomeWhenSet", std::nullopt, "xdg", "xdg/crust-courier"},
-        DataDirectoryCase{"HomeWhenXdgUnset", std::nullopt, std::nullopt,
-                          "home/.local/share/crust-courier"},
-        DataDirectoryCase{"HomeWhenXdgEmpty", std::nullopt, "", "home/.local/share/crust-courier"},
-        DataDirectoryCase{"HomeWhenXdgIsRelative", std::nullopt, "relative/xdg-data",
-                          "home/.local/share/crust-courier"}),
+    testing::Values(DataDirectoryCase{"OverrideWinsOverEverything", "custom/saves", "xdg", "custom/saves"},
+                    DataDirectoryCase{"XdgDataHomeWhenSet", std::nullopt, "xdg", "xdg/crust-courier"},
+                    DataDirectoryCase{"HomeWhenXdgUnset", std::nullopt, std::nullopt,
+                                      "home/.local/share/crust-courier"},
+                    DataDirectoryCase{"HomeWhenXdgEmpty", std::nullopt, "", "home/.local/share/crust-courier"},
+                    DataDirectoryCase{"HomeWhenXdgIsRelative", std::nullopt, "relative/xdg-data",
+                                      "home/.local/share/crust-courier"}),
     [](const testing::TestParamInfo<DataDirectoryCase>& info) { return info.param.name; });
 
 TEST(DataDirectoryFailure, FolderThatCannotBeCreatedIsLoggedNotThrown) {

@@ -41,8 +41,7 @@ TEST_F(PlayerPrefsTest, NullInstallsAnEmptyBuiltInStore) {
   PlayerPrefs::SetInt("Total_Coins", 70);
   engine::MemoryPrefStore other;
   PlayerPrefs::Use(&other);
-  EXPECT_FALSE(PlayerPrefs::HasKey("Total_Coins"))
-      << "the installed store is used, not the built-in one";
+  EXPECT_FALSE(PlayerPrefs::HasKey("Total_Coins")) << "the installed store is used, not the built-in one";
 
   PlayerPrefs::Use(nullptr);
   EXPECT_NE(&PlayerPrefs::Store(), &other);

@@ -32,12 +32,9 @@ Read ExpectInt(std::string key, int defaultValue, int expected) {
   return {Read::Kind::Int, std::move(key), defaultValue, expected, {}, {}, false};
 }
 Read ExpectString(std::string key, std::string defaultValue, std::string expected) {
-  return {Read::Kind::String,      std::move(key),      0,    0,
-          std::move(defaultValue), std::move(expected), false};
+  return {Read::Kind::String, std::move(key), 0, 0, std::move(defaultValue), std::move(expected), false};
 }
-Read ExpectHas(std::string key, bool expected) {
-  return {Read::Kind::Has, std::move(key), 0, 0, {}, {}, expected};
-}
+Read ExpectHas(std::string key, bool expected) { return {Read::Kind::Has, std::move(key), 0, 0, {}, {}, expected}; }
 
 struct ContractCase {
   std::string name;
@@ -51,10 +48,9 @@ std::vector<ContractCase> ContractTable() {
   return {
       {"AbsentKeysGiveTheDefault",
        [](PrefStore& s) { s.SetInt("Total_XP", 60); },
-       {ExpectInt("Total_Coins", 0, 0), ExpectInt("GraphicVal", 3, 3),
-        ExpectInt("Selected_Car", 1, 1), ExpectString("CanshowCustomPopup", "", ""),
-        ExpectString("Game1Url", "none", "none"), ExpectHas("Total_Coins", false),
-        ExpectHas("Total_XP", true)}},
+       {ExpectInt("Total_Coins", 0, 0), ExpectInt("GraphicVal", 3, 3), ExpectInt("Selected_Car", 1, 1),
+        ExpectString("CanshowCustomPopup", "", ""), ExpectString("Game1Url", "none", "none"),
+        ExpectHas("Total_Coins", false), ExpectHas("Total_XP", true)}},
       {"IntAndStringAreSeparateKinds",
        [](PrefStore& s) {
          s.SetInt("Total_Coins", 1500);
@@ -82,9 +78,9 @@ std::vector<ContractCase> ContractTable() {
          s.SetString("AlreadyRated", "pending");
          s.SetInt("AlreadyRated", 1);
        },
-       {ExpectInt("Total_Coins", 0, 600), ExpectString("CanRate", "", "YES"),
-        ExpectInt("Game1Url", -1, -1), ExpectString("Game1Url", "", "https://example.org/game1"),
-        ExpectInt("AlreadyRated", 0, 1), ExpectString("AlreadyRated", "gone", "gone")}},
+       {ExpectInt("Total_Coins", 0, 600), ExpectString("CanRate", "", "YES"), ExpectInt("Game1Url", -1, -1),
+        ExpectString("Game1Url", "", "https://example.org/game1"), ExpectInt("AlreadyRated", 0, 1),
+        ExpectString("AlreadyRated", "gone", "gone")}},
       {"IntsKeepTheWhole32BitRange",
        [](PrefStore& s) {
          s.SetInt("lowest", INT_MIN);
@@ -92,8 +88,8 @@ std::vector<ContractCase> ContractTable() {
          s.SetInt("Total_XP", -50);
          s.SetInt("SoundVal", 0);
        },
-       {ExpectInt("lowest", 0, INT_MIN), ExpectInt("highest", 0, INT_MAX),
-        ExpectInt("Total_XP", 0, -50), ExpectInt("SoundVal", 1, 0)}},
+       {ExpectInt("lowest", 0, INT_MIN), ExpectInt("highest", 0, INT_MAX), ExpectInt("Total_XP", 0, -50),
+        ExpectInt("SoundVal", 1, 0)}},
       {"StringsAndKeysKeepAnyText",
        [](PrefStore& s) {
          s.SetString("quotes", "it's a \"double\" and a 'single'");
@@ -107,12 +103,10 @@ std::vector<ContractCase> ContractTable() {
          s.SetInt("Münze", 3);
        },
        {ExpectString("quotes", "", "it's a \"double\" and a 'single'"),
-        ExpectString("sql", "", "'); DELETE FROM prefs; --"),
-        ExpectString("utf8", "", "Pizzería Über 🍕 配達"),
+        ExpectString("sql", "", "'); DELETE FROM prefs; --"), ExpectString("utf8", "", "Pizzería Über 🍕 配達"),
         ExpectString("controls", "", "line\nbreak\ttab"), ExpectString("nul", "", kNulInside),
-        ExpectString("big", "", std::string(200000, 'x')), ExpectString("empty", "unset", ""),
-        ExpectHas("empty", true), ExpectInt("key's \"odd\"; DROP TABLE prefs; --", 0, 7),
-        ExpectInt("Münze", 0, 3), ExpectInt("Munze", 0, 0)}},
+        ExpectString("big", "", std::string(200000, 'x')), ExpectString("empty", "unset", ""), ExpectHas("empty", true),
+        ExpectInt("key's \"odd\"; DROP TABLE prefs; --", 0, 7), ExpectInt("Münze", 0, 3), ExpectInt("Munze", 0, 0)}},
       {"DeleteKeyRemovesOnlyThatKey",
        [](PrefStore& s) {
          s.SetInt("Total_Coins", 10);
@@ -122,9 +116,8 @@ std::vector<ContractCase> ContractTable() {
          s.DeleteKey("CanRate");
          s.DeleteKey("neverWritten");
        },
-       {ExpectHas("Total_Coins", false), ExpectInt("Total_Coins", 5, 5),
-        ExpectHas("CanRate", false), ExpectString("CanRate", "unset", "unset"),
-        ExpectInt("Total_XP", 0, 60)}},
+       {ExpectHas("Total_Coins", false), ExpectInt("Total_Coins", 5, 5), ExpectHas("CanRate", false),
+        ExpectString("CanRate", "unset", "unset"), ExpectInt("Total_XP", 0, 60)}},
       {"DeleteAllEmptiesTheStoreAndWritesGoOn",
        [](PrefStore& s) {
          s.SetInt("Total_Coins", 10);
@@ -132,8 +125,7 @@ std::vector<ContractCase> ContractTable() {
          s.DeleteAll();
          s.SetInt("Total_XP", 60);
        },
-       {ExpectHas("Total_Coins", false), ExpectHas("CanRate", false),
-        ExpectInt("Total_XP", 0, 60)}},
+       {ExpectHas("Total_Coins", false), ExpectHas("CanRate", false), ExpectInt("Total_XP", 0, 60)}},
   };
 }
 
@@ -165,12 +157,8 @@ class PrefStoreContract : public testing::TestWithParam<std::tuple<StoreKind, Co
 void CheckRead(const PrefStore& store, const Read& read) {
   SCOPED_TRACE("key \"" + read.key + "\"");
   switch (read.kind) {
-    case Read::Kind::Int:
-      EXPECT_EQ(store.GetInt(read.key, read.intDefault), read.intExpected);
-      break;
-    case Read::Kind::String:
-      EXPECT_EQ(store.GetString(read.key, read.stringDefault), read.stringExpected);
-      break;
+    case Read::Kind::Int: EXPECT_EQ(store.GetInt(read.key, read.intDefault), read.intExpected); break;
+    case Read::Kind::String: EXPECT_EQ(store.GetString(read.key, read.stringDefault), read.stringExpected); break;
     case Read::Kind::Has: EXPECT_EQ(store.HasKey(read.key), read.hasExpected); break;
   }
 }
@@ -192,8 +180,7 @@ INSTANTIATE_TEST_SUITE_P(AllStores, PrefStoreContract,
                                                           StoreKind::SqliteAfterRestart),
                                           testing::ValuesIn(ContractTable())),
                          [](const testing::TestParamInfo<PrefStoreContract::ParamType>& info) {
-                           return KindName(std::get<0>(info.param)) + "_" +
-                                  std::get<1>(info.param).name;
+                           return KindName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
                          });
 
 }  // namespace

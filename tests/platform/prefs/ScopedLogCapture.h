@@ -13,9 +13,7 @@ namespace prefs_test {
 
 class ScopedLogCapture {
  public:
-  ScopedLogCapture() : sink_(std::make_shared<Sink>()) {
-    engine::Logger::Instance().AddSink(sink_);
-  }
+  ScopedLogCapture() : sink_(std::make_shared<Sink>()) { engine::Logger::Instance().AddSink(sink_); }
   ~ScopedLogCapture() { engine::Logger::Instance().RemoveSink(sink_); }
   ScopedLogCapture(const ScopedLogCapture&) = delete;
   ScopedLogCapture& operator=(const ScopedLogCapture&) = delete;

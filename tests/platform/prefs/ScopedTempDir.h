@@ -16,8 +16,8 @@ class ScopedTempDir {
   ScopedTempDir() {
     static std::atomic<int> counter{0};
     std::random_device random;
-    const std::string name = "crust-prefs-" + std::to_string(getpid()) + "-" +
-                             std::to_string(counter++) + "-" + std::to_string(random());
+    const std::string name =
+        "crust-prefs-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(random());
     path_ = std::filesystem::temp_directory_path() / name;
     std::filesystem::create_directories(path_);
   }
@@ -29,9 +29,7 @@ class ScopedTempDir {
   ScopedTempDir& operator=(const ScopedTempDir&) = delete;
 
   const std::filesystem::path& Path() const { return path_; }
-  std::filesystem::path operator/(const std::filesystem::path& child) const {
-    return path_ / child;
-  }
+  std::filesystem::path operator/(const std::filesystem::path& child) const { return path_ / child; }
 
  private:
   std::filesystem::path path_;

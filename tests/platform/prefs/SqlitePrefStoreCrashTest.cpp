@@ -153,8 +153,7 @@ struct FailedWriteReport {
 
   setrlimit(RLIMIT_FSIZE, &full);
   report.recoveredWriteSaved = store->SetInt("Selected_Car", 3);
-  report.errorLinesAfterRecovery =
-      static_cast<std::int32_t>(log.Errors().size()) - report.errorLines;
+  report.errorLinesAfterRecovery = static_cast<std::int32_t>(log.Errors().size()) - report.errorLines;
   _exit(WriteAll(reportFd, &report, sizeof report) ? 0 : 3);
 }
 
@@ -178,8 +177,7 @@ TEST(SqlitePrefStoreCrashTest, FailedWriteIsLoggedAndPlayGoesOn) {
   EXPECT_EQ(report.errorLines, 1);
   EXPECT_EQ(report.errorLinesAfterRecovery, 0);
   auto reopened = SqlitePrefStore::Open(file);
-  EXPECT_EQ(reopened->GetInt("Total_Coins"), 100)
-      << "the file keeps the last value that was written";
+  EXPECT_EQ(reopened->GetInt("Total_Coins"), 100) << "the file keeps the last value that was written";
   EXPECT_EQ(reopened->GetInt("Selected_Car"), 3);
 }
 

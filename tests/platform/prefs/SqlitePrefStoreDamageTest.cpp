@@ -45,10 +45,8 @@ void MakeRandomBytes(const fs::path& file) {
 void MakeForeignSchema(const fs::path& file) {
   sqlite3* db = nullptr;
   sqlite3_open(file.c_str(), &db);
-  sqlite3_exec(
-      db,
-      "CREATE TABLE prefs(name TEXT, payload BLOB); INSERT INTO prefs VALUES('Total_Coins', x'00')",
-      nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "CREATE TABLE prefs(name TEXT, payload BLOB); INSERT INTO prefs VALUES('Total_Coins', x'00')",
+               nullptr, nullptr, nullptr);
   sqlite3_close(db);
 }
 
@@ -56,8 +54,7 @@ void MakeForeignSchema(const fs::path& file) {
 void MakeCorruptPages(const fs::path& file) {
   {
     auto store = SqlitePrefStore::Open(file);
-    for (int i = 0; i < 30; ++i)
-      store->SetString("Game" + std::to_string(i) + "Url", std::string(3000, 'u'));
+    for (int i = 0; i < 30; ++i) store->SetString("Game" + std::to_string(i) + "Url", std::string(3000, 'u'));
     store->SetInt("Total_Coins", 900);
   }
   std::string bytes = ReadFile(file);
@@ -73,8 +70,7 @@ void MakeCorruptPages(const fs::path& file) {
 void MakeCorruptPagesWithLog(const fs::path& file) {
   const fs::path live = file.parent_path() / "live.sqlite3";
   auto store = SqlitePrefStore::Open(live);
-  for (int i = 0; i < 30; ++i)
-    store->SetString("Game" + std::to_string(i) + "Url", std::string(3000, 'u'));
+  for (int i = 0; i < 30; ++i) store->SetString("Game" + std::to_string(i) + "Url", std::string(3000, 'u'));
   store->Save();
   store->SetInt("Total_Coins", 900);
   fs::copy_file(live, file);
@@ -151,9 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Damage, SqlitePrefStoreDamageTest,
                                          DamageCase{"ForeignSchema", MakeForeignSchema},
                                          DamageCase{"CorruptPages", MakeCorruptPages},
                                          DamageCase{"CorruptPagesWithLog", MakeCorruptPagesWithLog}),
-                         [](const testing::TestParamInfo<DamageCase>& info) {
-                           return info.param.name;
-                         });
+                         [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
 
 TEST(SqlitePrefStoreDamageNames, SecondDamageInTheSameSecondGetsItsOwnName) {
   prefs_test::ScopedTempDir dir;

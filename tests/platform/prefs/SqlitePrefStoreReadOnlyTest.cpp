@@ -58,8 +58,7 @@ bool RefuseByFullDisk(const fs::path&) {
   return setrlimit(RLIMIT_FSIZE, &none) == 0;
 }
 
-[[noreturn]] void RunChild(const fs::path& dir, const std::function<bool(const fs::path&)>& refuse,
-                           int reportFd) {
+[[noreturn]] void RunChild(const fs::path& dir, const std::function<bool(const fs::path&)>& refuse, int reportFd) {
   if (!refuse(dir)) _exit(2);
   prefs_test::ScopedLogCapture log;
   auto store = SqlitePrefStore::Open(dir / "prefs.sqlite3");
@@ -72,8 +71,7 @@ bool RefuseByFullDisk(const fs::path&) {
   report.coinsAfterWrite = store->GetInt("Total_Coins");
   const auto errors = log.Errors();
   report.errorLines = static_cast<std::int32_t>(errors.size());
-  report.errorSaysNotSaved =
-      !errors.empty() && errors[0].find("will not be saved") != std::string::npos;
+  report.errorSaysNotSaved = !errors.empty() && errors[0].find("will not be saved") != std::string::npos;
   _exit(write(reportFd, &report, sizeof report) == sizeof report ? 0 : 3);
 }
 
@@ -121,8 +119,6 @@ TEST_P(SqlitePrefStoreReadOnlyTest, ExistingProgressLoadsAndWritesReportFailure)
 INSTANTIATE_TEST_SUITE_P(Refusals, SqlitePrefStoreReadOnlyTest,
                          testing::Values(RefusalCase{"ReadOnlyFolder", RefuseByPermissions},
                                          RefusalCase{"FullDisk", RefuseByFullDisk}),
-                         [](const testing::TestParamInfo<RefusalCase>& info) {
-                           return info.param.name;
-                         });
+                         [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 }  // namespace

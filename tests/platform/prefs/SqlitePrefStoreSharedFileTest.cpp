@@ -22,9 +22,7 @@ constexpr int kWritesPerProcess = 300;
 // Exit codes of a writer, so a failure says what went wrong.
 enum WriterExit { kAllSaved = 0, kNoStart = 1, kNotPersistent = 2, kWriteRefused = 3 };
 
-std::string Key(char writer, int index) {
-  return std::string("order_") + writer + "_" + std::to_string(index);
-}
+std::string Key(char writer, int index) { return std::string("order_") + writer + "_" + std::to_string(index); }
 
 // Waits on the start pipe so both writers open the file together.
 [[noreturn]] void RunWriter(const std::filesystem::path& file, char writer, int startFd) {
@@ -33,8 +31,8 @@ std::string Key(char writer, int index) {
   auto store = SqlitePrefStore::Open(file);
   if (!store->IsPersistent()) _exit(kNotPersistent);
   for (int index = 0; index < kWritesPerProcess; ++index) {
-    const bool saved = index % 2 == 0 ? store->SetInt(Key(writer, index), index)
-                                      : store->SetString(Key(writer, index), "pizza");
+    const bool saved =
+        index % 2 == 0 ? store->SetInt(Key(writer, index), index) : store->SetString(Key(writer, index), "pizza");
     if (!saved) _exit(kWriteRefused);
   }
   _exit(kAllSaved);

@@ -14,8 +14,7 @@ using engine::SqlitePrefStore;
 
 // Reads one int row the way another program would: a separate read-only
 // connection, straight from the file, never through the store's cache.
-std::optional<long long> ReadIntFromFile(const std::filesystem::path& file,
-                                         const std::string& key) {
+std::optional<long long> ReadIntFromFile(const std::filesystem::path& file, const std::string& key) {
   sqlite3* db = nullptr;
   std::optional<long long> value;
   if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {

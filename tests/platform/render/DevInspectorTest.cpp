@@ -1,5 +1,3 @@
-#include "platform/render/DevInspector.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Reflection.h"
 #include "platform/render/DevAdsInspector.h"
+#include "platform/render/DevInspector.h"
 
 using namespace engine;
 
@@ -110,9 +109,9 @@ TEST_F(DevInspectorTest, RowsShowEveryFieldKindOwnFieldsFirst) {
   const auto fields = DevInspector::InstanceFields(*probe);
   // Own fields in binding order, then the base's (shadowed once, as the
   // derived one), then the engine's component members.
-  const std::vector<std::string> expected = {"flag",    "count",    "speed",  "label", "gear",
-                                             "target",  "home",     "sign",   "scores", "journal",
-                                             "shadowed", "broken",  "lives",  "enabled", "isActiveAndEnabled",
+  const std::vector<std::string> expected = {"flag",       "count",    "speed", "label",   "gear",
+                                             "target",     "home",     "sign",  "scores",  "journal",
+                                             "shadowed",   "broken",   "lives", "enabled", "isActiveAndEnabled",
                                              "gameObject", "transform"};
   EXPECT_EQ(Names(fields), expected);
 

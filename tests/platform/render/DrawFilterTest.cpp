@@ -1,15 +1,13 @@
 // What a pass leaves out before anything reaches the GPU: outside its view,
 // on a layer its camera does not see, too small to show, or (for the shadow
 // map) lying flat on the ground.
-#include "platform/render/DrawFilter.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <algorithm>
-
 #include "platform/kits/Camera.h"
+#include "platform/render/DrawFilter.h"
 
 namespace engine {
 namespace {

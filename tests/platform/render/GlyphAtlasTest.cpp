@@ -1,10 +1,9 @@
-#include "platform/render/GlyphAtlas.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "platform/engine/Log.h"
+#include "platform/render/GlyphAtlas.h"
 
 namespace engine {
 namespace {
@@ -71,9 +70,9 @@ TEST(DecodeUtf8, ReadsCodePointsAndReplacesBrokenSequences) {
       {"\xC3\xA9", {0xE9}},
       {"\xE2\x82\xAC!", {0x20AC, U'!'}},
       {"\xF0\x9F\x8D\x95", {0x1F355}},
-      {"\xC3", {0xFFFD}},            // cut short
-      {"\xC3(", {0xFFFD, U'('}},     // a continuation byte missing
-      {"\x80x", {0xFFFD, U'x'}},     // a stray continuation byte
+      {"\xC3", {0xFFFD}},         // cut short
+      {"\xC3(", {0xFFFD, U'('}},  // a continuation byte missing
+      {"\x80x", {0xFFFD, U'x'}},  // a stray continuation byte
   };
   for (const auto& c : cases) EXPECT_EQ(DecodeUtf8(c.text), c.expected) << c.text;
 }

@@ -1,8 +1,8 @@
-#include "platform/render/ImageStats.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "platform/render/ImageStats.h"
 
 namespace engine {
 namespace {

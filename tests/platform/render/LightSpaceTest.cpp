@@ -1,10 +1,10 @@
 // The shadow map's box: it must hold what the camera sees up to the shadows'
 // reach (and the casters towards the sun), and move in whole texels.
-#include "platform/render/LightSpace.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "platform/render/LightSpace.h"
 
 namespace engine {
 namespace {

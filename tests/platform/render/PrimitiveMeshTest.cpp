@@ -1,8 +1,8 @@
-#include "platform/render/PrimitiveMesh.h"
-
 #include <gtest/gtest.h>
 
 #include <glm/gtx/norm.hpp>
+
+#include "platform/render/PrimitiveMesh.h"
 
 namespace engine {
 namespace {

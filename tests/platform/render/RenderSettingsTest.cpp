@@ -1,8 +1,8 @@
 // What the renderer makes of the quality presets the menu's graphics setting
 // picks, and the scaled scene's pixel size.
-#include "platform/render/RenderSettings.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/render/RenderSettings.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/render/TextWrap.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "platform/render/TextWrap.h"
 
 namespace engine {
 namespace {

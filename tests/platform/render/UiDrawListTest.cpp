@@ -1,5 +1,3 @@
-#include "platform/render/UiDrawList.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/render/GlyphAtlas.h"
+#include "platform/render/UiDrawList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -74,7 +73,8 @@ TEST_F(UiDrawListTest, HiddenThingsDrawNothing) {
       {"disabled image", [](GameObject*, Image* i) { i->SetEnabled(false); }},
       {"disabled canvas", [](GameObject* c, Image*) { c->GetComponent<Canvas>()->SetEnabled(false); }},
       {"clear colour", [](GameObject*, Image* i) { i->color.a = 0; }},
-      {"empty fill", [](GameObject*, Image* i) {
+      {"empty fill",
+       [](GameObject*, Image* i) {
          i->type = Image::Type::Filled;
          i->SetFillAmount(0);
        }},

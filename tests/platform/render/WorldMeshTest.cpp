@@ -1,10 +1,10 @@
 // The frame's placed shapes as one world-space mesh: positions, normals and
 // colours as the instances place them, and triangles that still face out.
-#include "platform/render/WorldMesh.h"
-
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/WorldMesh.h"
 
 namespace engine {
 namespace {
@@ -58,7 +58,9 @@ TEST(WorldMeshTest, AMirroredOrSquashedPlacementStillFacesOut) {
   EXPECT_GT(WorstFacing(mesh, 1), 0.2f) << "squashed";
   std::vector<uint32_t> cube;
   mesh.AppendTriangles(2, cube);
-  for (uint32_t index : cube) EXPECT_GE(index, mesh.vertices().size() - BuildPrimitiveMesh(PrimitiveShape::Cube).vertices.size()) << "the cube's own vertices";
+  for (uint32_t index : cube)
+    EXPECT_GE(index, mesh.vertices().size() - BuildPrimitiveMesh(PrimitiveShape::Cube).vertices.size())
+        << "the cube's own vertices";
   EXPECT_FALSE(mesh.placed(2).seeThrough);
 }
 

@@ -22,7 +22,9 @@ namespace {
 // The kind of component a scene binds a button to.
 class DeliveryDesk : public Component {
  public:
-  void Deliver(int count, std::string_view pizza) { orders.push_back(std::to_string(count) + " " + std::string(pizza)); }
+  void Deliver(int count, std::string_view pizza) {
+    orders.push_back(std::to_string(count) + " " + std::string(pizza));
+  }
   std::vector<std::string> orders;
 };
 
@@ -60,7 +62,7 @@ TEST_F(BindUiTest, WritesThroughTheRegistryKeepTheWidgetRules) {
     const char* token;
     double read;
   } cases[] = {
-      {image, "fill", "1.5", 1},     {image, "fillAmount", "-2", 0}, {image, "fill", "0.25", 0.25},
+      {image, "fill", "1.5", 1},     {image, "fillAmount", "-2", 0},  {image, "fill", "0.25", 0.25},
       {slider, "value", "150", 100}, {slider, "value", "42.5", 42.5}, {slider, "minValue", "50", 50},
       {slider, "value", "10", 50},
   };

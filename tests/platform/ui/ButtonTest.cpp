@@ -33,7 +33,8 @@ TEST_F(ButtonTest, PressFiresOnlyWhenItCould) {
   } cases[] = {
       {"ready", [](Button*, GameObject*) {}, ""},
       {"not interactable", [](Button* b, GameObject*) { b->interactable = false; }, "not interactable"},
-      {"object inactive", [](Button* b, GameObject*) { b->gameObject()->SetActive(false); }, "inactive in the hierarchy"},
+      {"object inactive", [](Button* b, GameObject*) { b->gameObject()->SetActive(false); },
+       "inactive in the hierarchy"},
       {"parent inactive", [](Button*, GameObject* p) { p->SetActive(false); }, "inactive in the hierarchy"},
       {"component disabled", [](Button* b, GameObject*) { b->SetEnabled(false); }, "disabled"},
       {"destroyed", [](Button* b, GameObject*) { Destroy(b); }, "destroyed"},
@@ -76,7 +77,7 @@ TEST_F(ButtonTest, BindingToADestroyedTargetIsSkippedWithALogLine) {
   button->onClick.AddBinding(gone, "QuitGame");
   button->onClick.AddListener([this] { calls.push_back("after"); });
   Destroy(gone);
-  engine.Frame();  // gone is freed; its binding now reads as none
+  engine.Frame();    // gone is freed; its binding now reads as none
   Destroy(pending);  // pending is still in memory until the end of the frame
 
   EXPECT_TRUE(button->Click());

@@ -26,8 +26,7 @@ class HitTestTest : public uitest::UiFixture {
     front = AddButton("Front", canvas, {.5f, .5f}, {.5f, .5f}, {200, 200});
   }
 
-  static Button* AddButton(const char* name, GameObject* parent, Vector2 anchorMin, Vector2 anchorMax,
-                           Vector2 size) {
+  static Button* AddButton(const char* name, GameObject* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 size) {
     GameObject* object = CreateUiObject(name, parent);
     auto* layout = object->GetComponent<RectTransform>();
     layout->anchorMin = anchorMin;

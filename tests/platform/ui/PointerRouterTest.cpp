@@ -93,12 +93,15 @@ struct Script {
 TEST_F(PointerRouterTest, PointersHoldButtonsUntilTheyLiftOrSlideOff) {
   const Script scripts[] = {
       {"the mouse holds until its button comes up",
-       {{[](Fixture& f) { f.MouseDown(kGo); }, "Go+"}, {[](Fixture&) {}, ""}, {[](Fixture& f) { f.MouseUp(); }, "Go-"}}},
+       {{[](Fixture& f) { f.MouseDown(kGo); }, "Go+"},
+        {[](Fixture&) {}, ""},
+        {[](Fixture& f) { f.MouseUp(); }, "Go-"}}},
       {"two fingers hold a button each and let go one by one",
        {{[](Fixture& f) {
-         f.TouchDown(1, kGo);
-         f.TouchDown(2, kLeft);
-       }, "Go+ Left+"},
+           f.TouchDown(1, kGo);
+           f.TouchDown(2, kLeft);
+         },
+         "Go+ Left+"},
         {[](Fixture& f) { f.TouchUp(1); }, "Go-"},
         {[](Fixture&) {}, ""},
         {[](Fixture& f) { f.TouchUp(2); }, "Left-"}}},
@@ -117,18 +120,20 @@ TEST_F(PointerRouterTest, PointersHoldButtonsUntilTheyLiftOrSlideOff) {
        {{[](Fixture&) { Input::PostTap(kGo); }, "Go+"}, {[](Fixture&) {}, "Go-"}, {[](Fixture&) {}, ""}}},
       {"two fingers on one button let go when the last lifts",
        {{[](Fixture& f) {
-         f.TouchDown(1, kGo);
-         f.TouchDown(2, kGo + Vector2(50, 0));
-       }, "Go+ Go+"},
+           f.TouchDown(1, kGo);
+           f.TouchDown(2, kGo + Vector2(50, 0));
+         },
+         "Go+ Go+"},
         {[](Fixture& f) { f.TouchUp(2); }, ""},
         {[](Fixture& f) { f.TouchUp(1); }, "Go-"}}},
       {"a button hidden under the finger lets go at once",
        {{[](Fixture& f) { f.TouchDown(3, kGo); }, "Go+"},
         {[](Fixture& f) { f.go->gameObject()->SetActive(false); }, "Go-"},
         {[](Fixture& f) {
-         f.TouchUp(3);
-         f.go->gameObject()->SetActive(true);
-       }, ""}}},
+           f.TouchUp(3);
+           f.go->gameObject()->SetActive(true);
+         },
+         ""}}},
       {"a finger sliding off lets go, as the mouse does",
        {{[](Fixture& f) { f.TouchDown(5, kGo); }, "Go+"},
         {[](Fixture& f) { f.TouchMove(5, kNowhere); }, "Go-"},

@@ -32,7 +32,13 @@ TEST(RectTransformTest, LaysOutByAnchorsPivotAndOffsets) {
       {"bottom strip, left pivot", canvas, {0, 0}, {1, 0}, {0, 0}, {10, 5}, {-100, 80}, {10, 5, 1820, 80}},
       {"top-left pivot", canvas, {.5f, .5f}, {.5f, .5f}, {0, 1}, {100, -50}, {300, 200}, {1060, 290, 300, 200}},
       {"offset parent, partial stretch",
-       {100, 200, 400, 300}, {.25f, .5f}, {.75f, .5f}, {.5f, .5f}, {10, 0}, {0, 60}, {210, 320, 200, 60}},
+       {100, 200, 400, 300},
+       {.25f, .5f},
+       {.75f, .5f},
+       {.5f, .5f},
+       {10, 0},
+       {0, 60},
+       {210, 320, 200, 60}},
   };
   for (const auto& c : cases) {
     RectTransform layout;

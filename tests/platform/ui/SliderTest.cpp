@@ -14,9 +14,9 @@ TEST(SliderTest, ValueIsClampedToTheRange) {
     bool whole;
     float written, read;
   } cases[] = {
-      {0, 1, false, 0.5f, 0.5f},  {0, 1, false, -2, 0},     {0, 1, false, 3, 1},
+      {0, 1, false, 0.5f, 0.5f},     {0, 1, false, -2, 0},      {0, 1, false, 3, 1},
       {0, 100, false, 42.4f, 42.4f}, {0, 100, true, 42.4f, 42}, {0, 100, true, 42.6f, 43},
-      {0, 100, true, 250, 100},   {-10, -5, false, 0, -5},  {10, 0, false, 20, 10},  // reversed range
+      {0, 100, true, 250, 100},      {-10, -5, false, 0, -5},   {10, 0, false, 20, 10},  // reversed range
   };
   for (const auto& c : cases) {
     Slider slider;
@@ -52,7 +52,7 @@ TEST_F(SliderEvents, FireOnlyOnRealChange) {
 TEST_F(SliderEvents, NarrowingTheRangeReclampsAndNotifies) {
   slider.SetValue(80);
   slider.SetMaxValue(50);
-  slider.SetMaxValue(60);  // value stays 50: silent
+  slider.SetMaxValue(60);        // value stays 50: silent
   slider.SetWholeNumbers(true);  // 50 is whole already: silent
   slider.SetMinValue(55.5f);     // 55.5 rounds to 56
   EXPECT_EQ(heard, (std::vector<float>{80, 50, 56}));

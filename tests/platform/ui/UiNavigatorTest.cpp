@@ -33,9 +33,13 @@ class UiNavigatorTest : public uitest::UiFixture {
   UiNavigatorTest() {
     canvas = CreateUiObject("Canvas");
     canvas->AddComponent<Canvas>();
-    for (const auto& [name, centre] : std::map<std::string, Vector2>{
-             {"A", {400, 800}}, {"B", {960, 800}}, {"C", {1500, 800}}, {"D", {700, 400}}, {"E", {1300, 400}},
-             {"Hidden", {960, 600}}, {"Off", {1300, -200}}})
+    for (const auto& [name, centre] : std::map<std::string, Vector2>{{"A", {400, 800}},
+                                                                     {"B", {960, 800}},
+                                                                     {"C", {1500, 800}},
+                                                                     {"D", {700, 400}},
+                                                                     {"E", {1300, 400}},
+                                                                     {"Hidden", {960, 600}},
+                                                                     {"Off", {1300, -200}}})
       Add(name, centre);
     Named("Hidden")->gameObject()->SetActive(false);
   }
@@ -72,12 +76,11 @@ TEST_F(UiNavigatorTest, AMoveLandsOnTheNearestButtonThatWay) {
     Vector2 direction;
     const char* to;
   } moves[] = {
-      {"", kRight, "B"},  {"", kDown, "B"},  // from nothing: nearest the centre (the hidden one is nearer)
-      {"D", kRight, "E"}, {"D", kUp, "B"},   {"E", kUp, "C"},    {"B", kDown, "D"},
-      {"B", kLeft, "A"},  {"C", kLeft, "B"}, {"E", kLeft, "D"},  {"C", kDown, "E"},
-      {"D", kLeft, "A"},  {"E", kRight, "C"},  // ahead, if well above
-      {"A", kLeft, "none"}, {"D", kDown, "none"},
-      {"E", kDown, "none"},  // the button off the canvas is out of reach
+      {"", kRight, "B"},    {"", kDown, "B"},  // from nothing: nearest the centre (the hidden one is nearer)
+      {"D", kRight, "E"},   {"D", kUp, "B"},      {"E", kUp, "C"},      {"B", kDown, "D"},
+      {"B", kLeft, "A"},    {"C", kLeft, "B"},    {"E", kLeft, "D"},    {"C", kDown, "E"},
+      {"D", kLeft, "A"},    {"E", kRight, "C"},                          // ahead, if well above
+      {"A", kLeft, "none"}, {"D", kDown, "none"}, {"E", kDown, "none"},  // the button off the canvas is out of reach
   };
   const auto buttons = ClickableButtons();
   for (const auto& move : moves) {

@@ -31,9 +31,9 @@ TEST_F(FindByPathTest, WalksNamesFromASceneRoot) {
       {"/Canvas", canvas},
       {"/Canvas/PausePanel/Resume", resume},  // the first of two twins
       {"/Canvas/PausePanel/Quit", quit},
-      {"Canvas/PausePanel", pausePanel},     // the leading slash is optional
-      {"/Canvas/Shop/Buy", buy},             // only the second Canvas has a Shop
-      {"/PausePanel/Resume", nullptr},       // not a root
+      {"Canvas/PausePanel", pausePanel},  // the leading slash is optional
+      {"/Canvas/Shop/Buy", buy},          // only the second Canvas has a Shop
+      {"/PausePanel/Resume", nullptr},    // not a root
       {"/Canvas/PausePanel/Missing", nullptr},
       {"/Canvas//Resume", nullptr},
       {"/Canvas/PausePanel/", nullptr},

@@ -22,7 +22,7 @@ class GameClipsTest : public ::testing::Test {
 };
 
 std::vector<std::string> GameClipNames() {
-  std::vector<std::string> names = {clips::kMenuMusic,   clips::kGameplayMusic,    clips::kButtonClick,
+  std::vector<std::string> names = {clips::kMenuMusic,     clips::kGameplayMusic,   clips::kButtonClick,
                                     clips::kLevelComplete, clips::kPassengerThanks, clips::kTypingBlip};
   for (int i = 1; i <= clips::kDeathCries; ++i) names.push_back(clips::DeathCry(i));
   for (int i = 0; i < clips::kConversationLines; ++i) {

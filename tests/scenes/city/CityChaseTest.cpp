@@ -47,8 +47,7 @@ class CityChaseTest : public ::testing::Test {
     traffic = GameObject::Create("Traffic")->AddComponent<engine::TrafficManager>();
     for (const auto& route : Town().carRoutes) {
       GameObject* holder = GameObject::Create("Route");
-      for (const Vector3& point : route.waypoints)
-        GameObject::Create("Point", holder)->transform()->SetPosition(point);
+      for (const Vector3& point : route.waypoints) GameObject::Create("Point", holder)->transform()->SetPosition(point);
       traffic->roads.push_back(holder->transform());
     }
     traffic->roadNetwork = scenes::ChaseNetwork(Town().roads);

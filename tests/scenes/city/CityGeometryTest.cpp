@@ -2,8 +2,6 @@
 // lane offsets, the road graph's searches and the random streams.
 #include <gtest/gtest.h>
 
-#include "support/VectorExpect.h"
-
 #include <cmath>
 
 #include "scenes/city/CityBox.h"
@@ -12,6 +10,7 @@
 #include "scenes/city/CustomerSite.h"
 #include "scenes/city/LaneGeometry.h"
 #include "scenes/city/RoadGraph.h"
+#include "support/VectorExpect.h"
 
 namespace {
 

@@ -73,7 +73,8 @@ TEST_F(GamePlayBackKeyTest, ArrowsWorkThePauseScreenOnlyWhilePaused) {
   Load();
   engine::FindByPath("/Canvas/BikeControlBtns")->SetActive(true);
   auto arrow = [](bool down) {
-    down ? engine::Input::PostKeyDown(engine::KeyCode::DownArrow) : engine::Input::PostKeyUp(engine::KeyCode::DownArrow);
+    down ? engine::Input::PostKeyDown(engine::KeyCode::DownArrow)
+         : engine::Input::PostKeyUp(engine::KeyCode::DownArrow);
   };
   PressAndLetGo(arrow);
   EXPECT_EQ(engine::UiNavigator::FocusedButton(), nullptr) << "riding: the arrow is the bike's";

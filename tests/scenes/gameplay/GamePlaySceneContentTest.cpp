@@ -14,8 +14,8 @@
 #include "gameplay/failTrigger.h"
 #include "gameplay/pizzaboxoff.h"
 #include "gameplay/returnTaget.h"
-#include "platform/engine/Animator.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/kits/BikeModel.h"
@@ -79,7 +79,8 @@ TEST_F(GamePlaySceneTest, LayoutsSpawnPointsAndSwitchedObjectsAreWhereTheLevelLo
   }
   ASSERT_EQ(scene.drivingTest.size(), 4u);
   EXPECT_FALSE(scene.drivingTest[0]);
-  for (int n = 1; n < 4; ++n) EXPECT_TRUE(scene.drivingTest[static_cast<size_t>(n)] && scene.drivingTest[n]->GetChild(0));
+  for (int n = 1; n < 4; ++n)
+    EXPECT_TRUE(scene.drivingTest[static_cast<size_t>(n)] && scene.drivingTest[n]->GetChild(0));
   ASSERT_TRUE(scene.playArea);
   EXPECT_TRUE(scene.playArea->GetComponent<engine::BoxCollider>()->isTrigger);
   EXPECT_TRUE(scene.controlBtns && scene.controlBtns->activeInHierarchy());

@@ -107,9 +107,9 @@ TEST_F(GamePlayHudTest, TheControllerAndItsCountdownReachTheScenesScreensClipsAn
   GamePlayScript* c = Level();
   ASSERT_TRUE(c);
   EXPECT_EQ(c->gameObject()->name(), "GameController");
-  for (const auto* screen : {&c->levelfailScreen, &c->levelcompleteScreen, &c->pauseScreen, &c->objectiveScreen,
-                             &c->rateScreen, &c->beginnerDrivingLicense,
-                             &c->advanceDrivingLicense, &c->proDrivingLicense}) {
+  for (const auto* screen :
+       {&c->levelfailScreen, &c->levelcompleteScreen, &c->pauseScreen, &c->objectiveScreen, &c->rateScreen,
+        &c->beginnerDrivingLicense, &c->advanceDrivingLicense, &c->proDrivingLicense}) {
     ASSERT_TRUE(*screen);
     EXPECT_FALSE((*screen)->activeSelf()) << (*screen)->name();
   }
@@ -120,12 +120,14 @@ TEST_F(GamePlayHudTest, TheControllerAndItsCountdownReachTheScenesScreensClipsAn
   // A free ride opens with its first order.
   ASSERT_TRUE(c->StartObjectiveScreen);
   EXPECT_TRUE(c->StartObjectiveScreen->activeSelf());
-  EXPECT_EQ(c->StartObjectiveScreen->GetChild(0)->GetChild(0)->GetComponent<engine::Text>()->text.rfind("HI! Dave ", 0), 0u);
+  EXPECT_EQ(c->StartObjectiveScreen->GetChild(0)->GetChild(0)->GetComponent<engine::Text>()->text.rfind("HI! Dave ", 0),
+            0u);
   // The texts sit where the controller writes them.
   EXPECT_TRUE(c->ConversationDialogbox->GetChild(0)->GetComponent<engine::Text>());
   EXPECT_TRUE(c->objectiveScreen->GetChild(0)->GetChild(0)->GetComponent<engine::Text>());
   EXPECT_TRUE(c->StartObjectiveScreen->GetChild(0)->GetChild(0)->GetComponent<engine::Text>());
-  EXPECT_EQ(c->StartObjectiveScreen->GetComponentInChildren<OffParent>(true)->Parent.get(), c->StartObjectiveScreen.get());
+  EXPECT_EQ(c->StartObjectiveScreen->GetComponentInChildren<OffParent>(true)->Parent.get(),
+            c->StartObjectiveScreen.get());
   EXPECT_TRUE(c->Coins->GetChild(1)->GetComponent<engine::Text>());
   EXPECT_TRUE(c->XP->GetChild(1)->GetComponent<engine::Text>() && c->XP->GetChild(2)->GetComponent<engine::Text>());
 

@@ -26,8 +26,8 @@ bool InLevelView(const GameObject* object) {
   const auto* mesh = object->GetComponent<engine::MeshRenderer>();
   const auto view = engine::ViewOf(*eye, 16.0f / 9.0f, eye->farClipPlane);
   const auto filter = engine::DrawFilter::ForCamera(view, eye->cullingMask, 720);
-  return mesh && filter.Keeps(engine::SphereAround(mesh->shape, object->transform()->localToWorldMatrix()),
-                              object->layer());
+  return mesh &&
+         filter.Keeps(engine::SphereAround(mesh->shape, object->transform()->localToWorldMatrix()), object->layer());
 }
 
 TEST_F(GamePlaySceneTest, TheMapCameraDrawsIntoTheTextureTheHudsMapViewShows) {

@@ -91,7 +91,8 @@ Census CountTraffic(const TrafficManager& manager) {
     census.vehicles += cleanUp->vehicle;
     census.pedestrians += cleanUp->human;
     census.chasers += cleanUp->PoliceChase;
-    census.farthest = std::max(census.farthest, glm::length(member->transform()->position() - manager.player->position()));
+    census.farthest =
+        std::max(census.farthest, glm::length(member->transform()->position() - manager.player->position()));
   }
   return census;
 }

@@ -1,5 +1,3 @@
-#include "scenes/loading/AdsLoadingOverlay.h"
-
 #include <gtest/gtest.h>
 
 #include "ads/AdmobAdsManager.h"
@@ -9,6 +7,7 @@
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "scenes/ClassWideState.h"
+#include "scenes/loading/AdsLoadingOverlay.h"
 
 namespace {
 

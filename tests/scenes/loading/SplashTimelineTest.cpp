@@ -11,8 +11,8 @@
 
 namespace {
 
-using splash_test::SplashRun;
 using engine::ads::AdNetwork;
+using splash_test::SplashRun;
 
 constexpr const char* kShown = "AdopenAvailabe";
 constexpr const char* kNotReady = "AdopenNotAvilabeonFirstattempt";
@@ -94,8 +94,8 @@ TEST(SplashBarEdgesTest, ExactlyOneHundredIsShownFullAndTheLoadFollowsOnTheNextF
   SplashRun run(4, false);
   while (run.Scene() == "Splash" && run.frames.back().value < 100) {
     run.game.engine().Frame();
-    run.frames.push_back({run.Time(), run.Bar()->loadingProgress, run.Bar()->ShowLoadingAmount->text,
-                          run.Bar()->slider->fillAmount()});
+    run.frames.push_back(
+        {run.Time(), run.Bar()->loadingProgress, run.Bar()->ShowLoadingAmount->text, run.Bar()->slider->fillAmount()});
   }
   ASSERT_FLOAT_EQ(run.frames.back().value, 100.0f);
   EXPECT_EQ(run.frames.back().text, "100%");
@@ -149,7 +149,8 @@ TEST(SplashBarEdgesTest, ThePersistentObjectsExistOnceThroughTheSplashAndAfterIt
   run.game.engine().Frame();
   EXPECT_EQ(AdmobAdsManager::Instance->Loading.get(), overlay) << "a second splash adds no second overlay";
   int overlays = 0;
-  for (auto* component : engine::Engine::Current().LiveComponents()) overlays += dynamic_cast<LoadingAds*>(component) != nullptr;
+  for (auto* component : engine::Engine::Current().LiveComponents())
+    overlays += dynamic_cast<LoadingAds*>(component) != nullptr;
   EXPECT_EQ(overlays, 1);
 }
 

@@ -39,7 +39,6 @@ class MainMenuBackKeyTest : public ::testing::Test {
 
   app::TempDirectory dir{"crust-menu-back"};
   app::GameApp game{app::QuietAppOptions(dir.path())};
-
 };
 
 TEST_F(MainMenuBackKeyTest, EscapeClosesTheOpenScreenAndOnTheMainPanelAsksToQuit) {

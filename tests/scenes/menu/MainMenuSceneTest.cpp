@@ -10,6 +10,7 @@
 #include "app/QuietAppOptions.h"
 #include "app/TempDirectory.h"
 #include "frontend/CarSelectionScript.h"
+#include "frontend/Data.h"
 #include "frontend/LevelSelectionHandler.h"
 #include "frontend/MainMenuScript.h"
 #include "platform/ads/AdSimulation.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
-#include "frontend/Data.h"
 
 namespace menu_scene_test {
 namespace {
@@ -58,16 +58,15 @@ class MainMenuSceneTest : public ::testing::Test {
   app::TempDirectory dir{"crust-menu"};
   app::GameApp game{app::QuietAppOptions(dir.path())};
   MainMenuScript* menu = nullptr;
-
 };
 
 TEST_F(MainMenuSceneTest, EveryReferenceOfTheMenuIsWired) {
   Boot();
-  for (const auto* object : {&menu->_MMobject, &menu->_LSSobject, &menu->selectionPannel, &menu->settingsPannel,
-                             &menu->exitPannel, &menu->headerPannel, &menu->storePannel, &menu->watchVideoStore,
-                             &menu->_COINSobject, &menu->_COINSobject2, &menu->_COINSobject3, &menu->_XPobject,
-                             &menu->SoundOnOutline, &menu->SoundOffOutline, &menu->MusicOnOutline,
-                             &menu->MusicOffOutline})
+  for (const auto* object :
+       {&menu->_MMobject, &menu->_LSSobject, &menu->selectionPannel, &menu->settingsPannel, &menu->exitPannel,
+        &menu->headerPannel, &menu->storePannel, &menu->watchVideoStore, &menu->_COINSobject, &menu->_COINSobject2,
+        &menu->_COINSobject3, &menu->_XPobject, &menu->SoundOnOutline, &menu->SoundOffOutline, &menu->MusicOnOutline,
+        &menu->MusicOffOutline})
     EXPECT_TRUE(*object);
   EXPECT_TRUE(menu->CarSelectionSp);
   EXPECT_TRUE(menu->LevelSelection);
@@ -83,8 +82,8 @@ TEST_F(MainMenuSceneTest, AFirstStartShowsTheMainPanelWithItsBalances) {
   Run(0.5);
   EXPECT_TRUE(Active("/Canvas/MainPanel"));
   EXPECT_TRUE(Active("/Canvas/Header"));
-  for (const char* hidden : {"/Canvas/SettingsPanel", "/Canvas/QuitPanel", "/Canvas/LevelSelection",
-                             "/Canvas/Garage", "/Canvas/StorePanel", "/Canvas/WatchVideoStorePanel"})
+  for (const char* hidden : {"/Canvas/SettingsPanel", "/Canvas/QuitPanel", "/Canvas/LevelSelection", "/Canvas/Garage",
+                             "/Canvas/StorePanel", "/Canvas/WatchVideoStorePanel"})
     EXPECT_FALSE(Active(hidden)) << hidden;
   EXPECT_EQ(Text("/Canvas/Header/Coins/Value"), "0");
   EXPECT_EQ(Text("/Canvas/Header/XP/Value"), "60");

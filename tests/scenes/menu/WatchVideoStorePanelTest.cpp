@@ -91,8 +91,8 @@ TEST_F(WatchVideoStorePanelTest, EachOfferButtonCountsForItsOwnOffer) {
     const char* key;
     int stored;  // after one video
     int coins;
-  } offers[] = {{1, "WatchVideo1", 0, 500},  {2, "WatchVideo2", 1, 500},  {3, "WatchVideo3", 1, 500},
-                {4, "WatchVideo4", 1, 500},  {5, "WatchVideo5", 1, 500},  {10, "WatchVideo10", 1, 500}};
+  } offers[] = {{1, "WatchVideo1", 0, 500}, {2, "WatchVideo2", 1, 500}, {3, "WatchVideo3", 1, 500},
+                {4, "WatchVideo4", 1, 500}, {5, "WatchVideo5", 1, 500}, {10, "WatchVideo10", 1, 500}};
   for (const auto& offer : offers) {
     Press(offer.offer);  // no ad front yet: only the reward handlers are registered
     RewardController::getRewardNow();

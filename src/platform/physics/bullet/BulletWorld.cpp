@@ -89,7 +89,7 @@ BulletWorld::BulletWorld(const LayerMatrix& layers)
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                        config_.get())),
+                                                       config_.get())),
       filter_(std::make_unique<Filter>(layers)) {
   // Gravity and damping are applied by the scene with the game's formulas.
   world_->setGravity(btVector3(0, 0, 0));
@@ -149,8 +149,13 @@ void BulletWorld::CollectContacts(std::vector<RawContact>& out) const {
         return c.indexA == point.m_index0 && c.indexB == point.m_index1;
       });
       if (same != out.end() && same->distance <= point.getDistance()) continue;
-      const RawContact contact{a, point.m_index0, b, point.m_index1, point.getDistance(),
-                               ToGlm(point.getPositionWorldOnB()), ToGlm(point.m_normalWorldOnB)};
+      const RawContact contact{a,
+                               point.m_index0,
+                               b,
+                               point.m_index1,
+                               point.getDistance(),
+                               ToGlm(point.getPositionWorldOnB()),
+                               ToGlm(point.m_normalWorldOnB)};
       if (same != out.end())
         *same = contact;
       else

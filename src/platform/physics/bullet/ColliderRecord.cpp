@@ -4,13 +4,9 @@
 
 namespace engine::bullet {
 
-ContactSide ColliderRecord::Side() const {
-  return {spec.trigger, body ? body->Kind() : BodyKind::None, body};
-}
+ContactSide ColliderRecord::Side() const { return {spec.trigger, body ? body->Kind() : BodyKind::None, body}; }
 
-btTransform ColliderRecord::WorldTransform() const {
-  return ToBt(pose.Apply(spec.center), pose.rotation);
-}
+btTransform ColliderRecord::WorldTransform() const { return ToBt(pose.Apply(spec.center), pose.rotation); }
 
 // pose is relative to the body's object, whose scale the body's frame leaves
 // out; spec.scale already holds the whole scale.

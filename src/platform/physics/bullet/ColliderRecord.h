@@ -33,7 +33,7 @@ struct ColliderRecord {
   Ref<Collider> ref;
   const Collider* key = nullptr;  // identity only; read through ref
   uint64_t serial = 0;
-  size_t slot = 0;  // index in the scene's list
+  size_t slot = 0;                      // index in the scene's list
   const LayerMatrix* layers = nullptr;  // for the compound child filter
 
   ColliderSpec spec;

@@ -32,7 +32,8 @@ std::unique_ptr<btTypedConstraint> BuildConstraint(Joint& joint, btRigidBody& a,
   if (joint.autoConfigureConnectedAnchor)
     joint.connectedAnchor = other ? other->transform()->InverseTransformPoint(anchorAt) : anchorAt;
   const Vector3 heldAt = joint.ConnectedWorldAnchor();
-  const btTransform inA = a.getWorldTransform().inverse() * JointFrame(anchorAt, ToGlm(a.getWorldTransform().getOrigin()));
+  const btTransform inA =
+      a.getWorldTransform().inverse() * JointFrame(anchorAt, ToGlm(a.getWorldTransform().getOrigin()));
   const btTransform held = JointFrame(heldAt, ToGlm(a.getWorldTransform().getOrigin()));
   if (joint.swingLimit <= 0 && joint.twistLimit <= 0) {
     auto ball = b ? std::make_unique<btPoint2PointConstraint>(a, *b, inA.getOrigin(),

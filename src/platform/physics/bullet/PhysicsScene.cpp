@@ -295,7 +295,8 @@ void PhysicsScene::VisitJoints() {
 
 bool PhysicsScene::JointFits(const JointRecord& record, Joint& joint) const {
   return record.a == RecordOf(joint.gameObject()->GetComponent<Rigidbody>()) &&
-         record.b == RecordOf(joint.connectedBody.get()) && (record.b != nullptr) == (joint.connectedBody.get() != nullptr);
+         record.b == RecordOf(joint.connectedBody.get()) &&
+         (record.b != nullptr) == (joint.connectedBody.get() != nullptr);
 }
 
 void PhysicsScene::RemoveJoint(size_t index) {
@@ -386,8 +387,7 @@ void PhysicsScene::RefreshCollider(ColliderRecord& record, Collider& collider, c
 }
 
 // A body's solid sits in the body's frame; everything else in the world.
-bool PhysicsScene::ReadPose(ColliderRecord& record, const Collider& collider, WorldPose& pose,
-                            uint64_t& chain) const {
+bool PhysicsScene::ReadPose(ColliderRecord& record, const Collider& collider, WorldPose& pose, uint64_t& chain) const {
   const GameObject& object = *collider.gameObject();
   if (record.body && !collider.isTrigger) {
     chain = 0;
@@ -413,8 +413,7 @@ void PhysicsScene::Place(ColliderRecord& record) {
   record.object->setCollisionShape(record.shape.get());
   record.object->setUserPointer(&record.tag);
   if (record.spec.trigger)
-    record.object->setCollisionFlags(record.object->getCollisionFlags() |
-                                     btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    record.object->setCollisionFlags(record.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
   record.object->setWorldTransform(record.WorldTransform());
   bullet_.AddObject(*record.object, record.body != nullptr);
   if (record.body) record.body->triggers.push_back(&record);
@@ -511,8 +510,7 @@ bool PhysicsScene::Raycast(const Vector3& origin, const Vector3& direction, floa
   Collider* collider = record ? record->ref.get() : nullptr;
   if (!collider) return false;
   if (hit) {
-    *hit = RaycastHit{collider, record->body ? record->body->ref.get() : nullptr, raw.point, raw.normal,
-                      raw.distance};
+    *hit = RaycastHit{collider, record->body ? record->body->ref.get() : nullptr, raw.point, raw.normal, raw.distance};
   }
   return true;
 }

@@ -32,8 +32,8 @@ class PhysicsScene {
   void Step(float dt);
   // Exit to the partners of colliders destroyed since the last step.
   void SendFarewells();
-  bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t layerMask,
-               bool hitTriggers, RaycastHit* hit);
+  bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t layerMask, bool hitTriggers,
+               RaycastHit* hit);
 
   LayerMatrix& layers() { return layers_; }
   Vector3 gravity = Vector3(0, -9.81f, 0);

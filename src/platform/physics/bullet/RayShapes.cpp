@@ -123,8 +123,7 @@ bool RayHitsShape(const btCollisionShape& shape, const btTransform& pose, const 
         return false;
       break;
     }
-    default:
-      return false;
+    default: return false;
   }
   hit.distance = t;
   hit.normal = ToWorldNormal(pose, normal);

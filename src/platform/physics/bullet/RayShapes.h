@@ -9,8 +9,8 @@
 namespace engine::bullet {
 
 struct ShapeHit {
-  float distance = 0;          // along the ray from its start
-  Vector3 normal{0, 1, 0};     // world space, facing the ray
+  float distance = 0;       // along the ray from its start
+  Vector3 normal{0, 1, 0};  // world space, facing the ray
 };
 
 // false when the ray misses within maxDistance, starts inside, or the shape

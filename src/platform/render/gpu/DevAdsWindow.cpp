@@ -56,10 +56,10 @@ bool DevAdsWindow::Draw(const DevAdsView& view, const DevAdsConfig& config) {
 
 void DevAdsWindow::DrawSlots(const DevAdsView& view) {
   if (!ImGui::CollapsingHeader("Slots", ImGuiTreeNodeFlags_DefaultOpen)) return;
-  constexpr ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerH | ImGuiTableFlags_SizingFixedFit;
+  constexpr ImGuiTableFlags flags =
+      ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerH | ImGuiTableFlags_SizingFixedFit;
   if (!ImGui::BeginTable("slots", 5, flags)) return;
-  for (const char* heading : {"slot, status", "unit", "net", "loads/shows", "views"})
-    ImGui::TableSetupColumn(heading);
+  for (const char* heading : {"slot, status", "unit", "net", "loads/shows", "views"}) ImGui::TableSetupColumn(heading);
   ImGui::TableHeadersRow();
   // The slot's name over its status in the first column, a unit a row.
   for (const DevAdSlot& slot : view.slots) {
@@ -81,7 +81,8 @@ void DevAdsWindow::DrawSimulation(const DevAdsView& view) {
     ImGui::Text("on screen: %s", view.showing.c_str());
   else
     ImGui::Text("on screen: %s (%s)", view.showing.c_str(), view.showingNetwork.c_str());
-  ImGui::Text("initialised: primary %s, secondary %s", YesNo(view.primaryInitialized), YesNo(view.secondaryInitialized));
+  ImGui::Text("initialised: primary %s, secondary %s", YesNo(view.primaryInitialized),
+              YesNo(view.secondaryInitialized));
   ImGui::Text("reports pending: %zu, latency %.2f s", view.pendingReports, view.latency);
 }
 

@@ -13,8 +13,8 @@ const ImVec4 kStaticColour{0.6f, 0.8f, 1.0f, 1.0f};
 }  // namespace
 
 bool DevFieldTable::Draw(const char* id, const std::vector<DevField>& fields, const Commit& commit) {
-  constexpr ImGuiTableFlags flags =
-      ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerV | ImGuiTableFlags_Resizable | ImGuiTableFlags_SizingStretchProp;
+  constexpr ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerV | ImGuiTableFlags_Resizable |
+                                    ImGuiTableFlags_SizingStretchProp;
   drawing_ = ImGui::GetID(id);
   written_ = false;
   if (fields.empty() || !ImGui::BeginTable(id, typeColumn_ ? 3 : 2, flags)) return false;

@@ -1,9 +1,9 @@
 #include "platform/render/gpu/DevOverlay.h"
 
 #include <SDL2/SDL.h>
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
 
 #include <algorithm>
 #include <chrono>
@@ -123,8 +123,8 @@ void DevOverlay::DrawFrameTimes() {
   const float worst = *std::max_element(frameMs_.begin(), frameMs_.end());
   const std::string caption = "last " + std::to_string(frameMs_[(next_ + kFrameHistory - 1) % kFrameHistory]) +
                               " ms, worst " + std::to_string(worst) + " ms";
-  ImGui::PlotLines("##frames", frameMs_.data(), kFrameHistory, next_, caption.c_str(), 0,
-                   std::max(worst, 33.4f), {360, 80});
+  ImGui::PlotLines("##frames", frameMs_.data(), kFrameHistory, next_, caption.c_str(), 0, std::max(worst, 33.4f),
+                   {360, 80});
   ImGui::Text("frame %llu, scene '%s', overlay %.2f ms", static_cast<unsigned long long>(engine_.time().frameCount),
               engine_.scenes().GetActiveScene().name.c_str(), overlayMs_);
   ImGui::End();

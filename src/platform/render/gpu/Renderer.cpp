@@ -1,11 +1,11 @@
 #include "platform/render/gpu/Renderer.h"
 
 #include <epoxy/gl.h>
-#include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <glm/gtc/type_ptr.hpp>
 #include <unordered_set>
 
 #include "platform/engine/Application.h"
@@ -157,8 +157,8 @@ void Renderer::DrawTextureCamera(const Camera& camera, CameraTarget& entry) {
 bool Renderer::DrawShadows(const ScenePass& pass, const RenderSettings& settings, LightSpace& light) {
   if (!settings.shadows) return false;
   shadows_->Resize(settings.shadowMapSize);
-  light = FitLightSpace(pass.eye, settings.shadowDistance, SceneRenderer::TowardsLight(), shadows_->size(),
-                        kCasterReach);
+  light =
+      FitLightSpace(pass.eye, settings.shadowDistance, SceneRenderer::TowardsLight(), shadows_->size(), kCasterReach);
   shadows_->Begin(glm::value_ptr(light.viewProjection));
   scene_->DrawCasters(light, shadows_->size(), pass.layers);
   shadows_->End();

@@ -18,13 +18,13 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/ui/RenderTexture.h"
 #include "platform/render/UiDrawList.h"
 #include "platform/render/gpu/RenderTarget.h"
 #include "platform/render/gpu/SceneRenderer.h"
 #include "platform/render/gpu/Screenshot.h"
 #include "platform/render/gpu/ShadowMap.h"
 #include "platform/render/gpu/UiRenderer.h"
+#include "platform/ui/RenderTexture.h"
 
 namespace engine {
 

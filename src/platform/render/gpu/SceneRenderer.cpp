@@ -1,9 +1,9 @@
 #include "platform/render/gpu/SceneRenderer.h"
 
 #include <epoxy/gl.h>
-#include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
@@ -80,7 +80,6 @@ constexpr const char* kShadowsDefine = "#define SHADOWS 1\n";
 
 // Scale and offset that take x from start..end to 0..1.
 Vector2 Ramp(float start, float end) { return {1 / (end - start), -start / (end - start)}; }
-
 
 std::unique_ptr<ShaderProgram> BuildScene(bool shadows, std::string& why) {
   const std::string prefix = shadows ? kShadowsDefine : "";
@@ -173,7 +172,8 @@ size_t SceneRenderer::Draw(const ScenePass& pass) {
   const ShaderProgram& shader = shadows ? *shadowed_ : *lit_;
   shader.Use();
   SetUniforms(shader, pass);
-  const size_t drawn = DrawFiltered(DrawFilter::ForCamera(pass.eye, pass.layers, pass.heightPixels, pass.band), &pass.eye.position);
+  const size_t drawn =
+      DrawFiltered(DrawFilter::ForCamera(pass.eye, pass.layers, pass.heightPixels, pass.band), &pass.eye.position);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CCW);

@@ -134,9 +134,9 @@ SdlInput::Requests SdlInput::Poll() {
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
         const Vector2 window = window_.WindowSize();
-        const auto kind = event.type == SDL_FINGERDOWN   ? InputState::Event::TouchDown
-                          : event.type == SDL_FINGERUP   ? InputState::Event::TouchUp
-                                                         : InputState::Event::TouchMove;
+        const auto kind = event.type == SDL_FINGERDOWN ? InputState::Event::TouchDown
+                          : event.type == SDL_FINGERUP ? InputState::Event::TouchUp
+                                                       : InputState::Event::TouchMove;
         engine_.input().Post({kind, KeyCode::None, ToScreen(event.tfinger.x * window.x, event.tfinger.y * window.y),
                               static_cast<int>(event.tfinger.fingerId)});
         break;

@@ -108,8 +108,8 @@ unsigned UiRenderer::TextureFor(const UiBatch& batch, const GpuTextures& drawn) 
     raw.id = 0;
   }
   if (!raw.id)
-    raw = {MakeTexture(GL_RGBA8, texture.width(), texture.height(), GL_RGBA, texture.pixels().data()),
-           texture.width(), texture.height(), false};
+    raw = {MakeTexture(GL_RGBA8, texture.width(), texture.height(), GL_RGBA, texture.pixels().data()), texture.width(),
+           texture.height(), false};
   raw.used = true;
   return raw.id;
 }

@@ -142,7 +142,9 @@ class AnyRewarding {
                                  });
   }
   void Show() {
-    auto callback = [this](const Reward& reward) { journal_.Add("reward:" + std::to_string(static_cast<int>(reward.amount))); };
+    auto callback = [this](const Reward& reward) {
+      journal_.Add("reward:" + std::to_string(static_cast<int>(reward.amount)));
+    };
     if (rewarded_)
       rewarded_->Show(callback);
     else
@@ -204,18 +206,17 @@ TEST_P(AdOverlayRewardTest, CountdownRunsOnUnscaledTimeWhileTheGameIsPaused) {
   EXPECT_EQ(journal.Take(), GetParam().watched);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothRewardedKinds, AdOverlayRewardTest,
-    ::testing::Values(RewardCase{Rewarding::Rewarded, "Rewarded ad", "earned reward:1 closed"},
-                      RewardCase{Rewarding::RewardedInterstitial, "Rewarded interstitial ad", "reward:1 closed"}));
+INSTANTIATE_TEST_SUITE_P(BothRewardedKinds, AdOverlayRewardTest,
+                         ::testing::Values(RewardCase{Rewarding::Rewarded, "Rewarded ad", "earned reward:1 closed"},
+                                           RewardCase{Rewarding::RewardedInterstitial, "Rewarded interstitial ad",
+                                                      "reward:1 closed"}));
 
 struct CountdownFileCase {
   std::string line;
   std::string status;  // as the ad opens
 };
 
-class AdOverlayCountdownSettingTest : public OverlayFixture,
-                                      public ::testing::WithParamInterface<CountdownFileCase> {};
+class AdOverlayCountdownSettingTest : public OverlayFixture, public ::testing::WithParamInterface<CountdownFileCase> {};
 
 TEST_P(AdOverlayCountdownSettingTest, TheSettingsFileSetsTheCountdown) {
   engine::Settings::Instance().LoadText("[ads]\n" + GetParam().line + "\n", "settings.toml");

@@ -51,9 +51,7 @@ class OverlayFixture : public adsdk_test::AdsFixture {
   }
   void TapCentreOf(const std::string& path) { Tap(RectOf(path).center()); }
   void Seconds(double seconds) { Frames(static_cast<int>(seconds / engine.frameSeconds() + 0.5)); }
-  void SetCountdown(double seconds) {
-    engine::Settings::Instance().Set(engine::ads::kRewardCountdownSetting, seconds);
-  }
+  void SetCountdown(double seconds) { engine::Settings::Instance().Set(engine::ads::kRewardCountdownSetting, seconds); }
 
   engine::PointerRouter router{engine};
   engine::ads::AdOverlay* overlay = nullptr;
