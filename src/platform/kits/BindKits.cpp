@@ -80,6 +80,8 @@ void BindBikeFigures(ClassBinder<MotorbikeController>& b) {
   b.Field("parkedDrag", &MotorbikeController::parkedDrag);
   b.Field("rideHeight", &MotorbikeController::rideHeight);
   b.Field("suspensionReach", &MotorbikeController::suspensionReach);
+  b.Field("steerRampRate", &MotorbikeController::steerRampRate);
+  b.Field("steerReturnRate", &MotorbikeController::steerReturnRate);
 }
 
 void BindMotorbikeController(ClassBinder<MotorbikeController>& b) {
@@ -87,6 +89,7 @@ void BindMotorbikeController(ClassBinder<MotorbikeController>& b) {
   b.Field("throttleInput", &MotorbikeController::throttleInput);
   b.Field("brakeInput", &MotorbikeController::brakeInput);
   b.Field("steerInput", &MotorbikeController::steerInput);
+  b.Field("steerButtonInput", &MotorbikeController::steerButtonInput);
   b.Field("useKeyboard", &MotorbikeController::useKeyboard);
   b.Field("useGamepad", &MotorbikeController::useGamepad);
   b.Field("target", &MotorbikeController::target);
@@ -102,6 +105,7 @@ void BindMotorbikeController(ClassBinder<MotorbikeController>& b) {
   b.Op("Accelerate", &MotorbikeController::Accelerate);
   b.Op("Brake", &MotorbikeController::Brake);
   b.Op("Steer", &MotorbikeController::Steer);
+  b.Op("SteerWithButton", &MotorbikeController::SteerWithButton);
   b.Op("SetBikeModel", &MotorbikeController::SetBikeModel);
   b.Op("ResetBike", &MotorbikeController::ResetBike);
 }
