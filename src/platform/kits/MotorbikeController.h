@@ -63,7 +63,7 @@ class MotorbikeController : public Component {
   bool useGamepad = true;
   void Accelerate(bool pressed) { throttleInput = pressed; }
   void Brake(bool pressed) { brakeInput = pressed; }
-  void Steer(float amount);            // clamped to -1..1
+  void Steer(float amount);               // clamped to -1..1
   void SteerWithButton(float direction);  // its sign: -1 left, 1 right, 0 let go
 
   // --- Scene references.

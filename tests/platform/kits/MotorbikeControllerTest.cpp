@@ -134,7 +134,7 @@ TEST_F(MotorbikeControllerTest, WithoutAControlsObjectThrottleAloneUnparks) {
 TEST_F(MotorbikeControllerTest, InputsComeFromButtonsAndKeysAndOnlyWhileTheControlsShow) {
   rider->Steer(0.5f);
   Input::PostKeyDown(KeyCode::D);
-  Frames(30);  // the key's steering ramps in
+  Frames(30);                             // the key's steering ramps in
   EXPECT_EQ(rider->SteerAmount(), 1.0f);  // together, clamped
   rider->Steer(-0.5f);
   EXPECT_EQ(rider->SteerAmount(), 0.5f);
