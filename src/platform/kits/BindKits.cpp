@@ -57,6 +57,9 @@ void BindPathMover(ClassBinder<PathMover>& b) {
   b.Field("faceDirection", &PathMover::faceDirection);
   b.Field("turnSpeed", &PathMover::turnSpeed);
   b.Field("currentIndex", &PathMover::currentIndex);
+  b.Field("laneOffset", &PathMover::laneOffset);
+  b.Field("sidestepSpeed", &PathMover::sidestepSpeed);
+  b.Property("currentOffset", &PathMover::currentOffset);
   b.Property("stopped", &PathMover::stopped);
   b.Property("finished", &PathMover::finished);
   b.Property("moving", &PathMover::IsMoving);
@@ -179,8 +182,13 @@ void BindKeepDistance(ClassBinder<KeepDistance>& b) {
   b.Field("gap", &KeepDistance::gap);
   b.Field("braking", &KeepDistance::braking);
   b.Field("acceleration", &KeepDistance::acceleration);
+  b.Field("patience", &KeepDistance::patience);
+  b.Field("giveUpAfter", &KeepDistance::giveUpAfter);
+  b.Field("passClearance", &KeepDistance::passClearance);
+  b.Field("maxPassOffset", &KeepDistance::maxPassOffset);
   b.Property("speed", &KeepDistance::speed);
   b.Property("room", &KeepDistance::room);
+  b.Property("standingFor", &KeepDistance::standingFor);
 }
 
 }  // namespace
