@@ -90,7 +90,8 @@ bool KeepDistance::PullRound(TrafficManager& traffic, PathMover& mover, const Ga
   const float need = halfWidth_ + user->halfWidth + passClearance;
   float sides[] = {beside - need, beside + need};  // left first on a tie
   if (std::abs(sides[1]) < std::abs(sides[0])) std::swap(sides[0], sides[1]);
-  const float past = glm::length(Flatten(user->position - onLine)) + user->halfLength + halfLength_ + gap + kPassLook;
+  const Vector3 toIt = user->position - onLine;
+  const float past = std::hypot(toIt.x, toIt.z) + user->halfLength + halfLength_ + gap + kPassLook;
   for (float offset : sides) {
     if (std::abs(offset) > maxPassOffset || !LaneFree(traffic, mover, offset, past, 2 * halfLength_)) continue;
     mover.laneOffset = offset;
