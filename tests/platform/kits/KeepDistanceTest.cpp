@@ -259,6 +259,23 @@ TEST_F(KeepDistanceTest, AQueueBehindTheBikeGetsByOneAfterTheOther) {
   EXPECT_GT(second->transform()->position().z, 130);
 }
 
+// A car standing in the left lane a little way past the bike takes that
+// side: it pulls round on the right.
+TEST_F(KeepDistanceTest, ASideTakenFurtherUpIsNotPulledInto) {
+  player->transform()->SetPosition({0, 0, 120});
+  GameObject* further = Held(Car(120, 9));
+  further->transform()->SetPosition({-2.6f, 0, 140});
+  GameObject* car = Car(40, 9);
+  auto* mover = car->GetComponent<PathMover>();
+  float widest = 0;
+  for (int frame = 0; frame < 60 * 20; ++frame) {
+    engine.Frame();
+    widest = std::abs(mover->currentOffset()) > std::abs(widest) ? mover->currentOffset() : widest;
+  }
+  EXPECT_GT(widest, 1.5f) << "out to the right";
+  EXPECT_GT(car->transform()->position().z, 130);
+}
+
 // With both sides taken (standing cars beside the bike) it cannot pull
 // round: it gives up after a while and leaves the road.
 TEST_F(KeepDistanceTest, ACarThatCannotGetRoundLeavesTheRoad) {
