@@ -1,28 +1,40 @@
 #include "gameplay/AiCarStopScript.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/kits/PathMover.h"
 #include "platform/physics/Collider.h"
 
 namespace {
 
-// The car stands while it touches the player's bike, whatever else it hits.
-void DriveUnlessPlayer(engine::PathMover* mover, const engine::Collision& collision, bool drive) {
-  if (mover && collision.gameObject && collision.gameObject->CompareTag("Player")) mover->SetEnabled(drive);
+bool IsPlayer(const engine::Collision& collision) {
+  return collision.gameObject && collision.gameObject->CompareTag("Player");
 }
 
 }  // namespace
 
 void AiCarStopScript::Start() { sm = gameObject()->GetComponent<engine::PathMover>(); }
 
+// The car stands while it touches the player's bike, whatever else it hits.
 void AiCarStopScript::OnCollisionEnter(const engine::Collision& collision) {
-  DriveUnlessPlayer(sm.get(), collision, false);
+  if (!IsPlayer(collision)) return;
+  touching_ = false;
+  Hold();
 }
 
 void AiCarStopScript::OnCollisionStay(const engine::Collision& collision) {
-  DriveUnlessPlayer(sm.get(), collision, false);
+  if (IsPlayer(collision)) Hold();
 }
 
 void AiCarStopScript::OnCollisionExit(const engine::Collision& collision) {
-  DriveUnlessPlayer(sm.get(), collision, true);
+  if (!IsPlayer(collision)) return;
+  touching_ = false;
+  if (sm) sm->SetEnabled(true);
+}
+
+// A touch seen first as a stay (its start was missed) starts the hold too.
+void AiCarStopScript::Hold() {
+  if (!touching_) touchedAt_ = engine::Time::time();
+  touching_ = true;
+  if (sm) sm->SetEnabled(engine::Time::time() - touchedAt_ >= holdFor);
 }

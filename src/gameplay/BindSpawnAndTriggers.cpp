@@ -73,6 +73,8 @@ void BindSpawnAndTriggerTypes() {
       "MissionSpawner", [](ClassBinder<MissionSpawner>& b) { b.Field("missions", &MissionSpawner::missions); });
   registry.Class<PlayerTriggerHandler>("PlayerTriggerHandler", BindTriggerHandler);
   registry.Class<failTrigger>("failTrigger");
-  registry.Class<AiCarStopScript>("AiCarStopScript",
-                                  [](ClassBinder<AiCarStopScript>& b) { b.Field("sm", &AiCarStopScript::sm); });
+  registry.Class<AiCarStopScript>("AiCarStopScript", [](ClassBinder<AiCarStopScript>& b) {
+    b.Field("sm", &AiCarStopScript::sm);
+    b.Field("holdFor", &AiCarStopScript::holdFor);
+  });
 }

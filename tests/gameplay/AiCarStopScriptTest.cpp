@@ -59,6 +59,40 @@ TEST(AiCarStopScriptTest, TheCarStandsWhileItTouchesThePlayer) {
   }
 }
 
+// A rider pinned against a standing car could never get out: a touch holds
+// the car only so long, and a new touch holds it again.
+TEST(AiCarStopScriptTest, ATouchHoldsTheCarForAFewSecondsAtMost) {
+  engine::Engine eng;
+  GameObject* car = GameObject::Create("Car");
+  auto* mover = car->AddComponent<engine::PathMover>();
+  auto* carBox = car->AddComponent<engine::BoxCollider>();
+  auto* rule = car->AddComponent<AiCarStopScript>();
+  GameObject* bike = GameObject::Create("Bike");
+  bike->SetTag("Player");
+  bike->AddComponent<engine::Rigidbody>();
+  auto* bikeBox = bike->AddComponent<engine::BoxCollider>();
+  eng.Frame();
+  const auto leanFor = [&](double seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      eng.Frame();
+      engine::ContactDispatch::Solid(ContactPhase::Stay, *carBox, *bikeBox);
+    }
+  };
+  for (int touch = 0; touch < 2; ++touch) {
+    SCOPED_TRACE(touch);
+    engine::ContactDispatch::Solid(ContactPhase::Enter, *carBox, *bikeBox);
+    leanFor(rule->holdFor - 0.2);
+    EXPECT_FALSE(mover->enabled()) << "stands while it is touched";
+    leanFor(0.4);
+    EXPECT_TRUE(mover->enabled()) << "and then its driver decides, touched or not";
+    engine::ContactDispatch::Solid(ContactPhase::Exit, *carBox, *bikeBox);
+    EXPECT_TRUE(mover->enabled());
+  }
+  eng.Frame();
+  engine::ContactDispatch::Solid(ContactPhase::Stay, *carBox, *bikeBox);  // its start missed
+  EXPECT_FALSE(mover->enabled());
+}
+
 TEST(AiCarStopScriptTest, ACarWithoutAPathMoverIgnoresThePlayer) {
   engine::Engine eng;
   GameObject* car = GameObject::Create("Car");

@@ -72,7 +72,7 @@ TEST(SpawnHandlerBindTest, FieldsInOrderWithTheirInitialValues) {
         {"ControlBtns", "none"},
         {"citymap", "none"}}},
       {"failTrigger", OnNewObject<failTrigger>, {}},
-      {"AiCarStopScript", OnNewObject<AiCarStopScript>, {{"sm", "none"}}},
+      {"AiCarStopScript", OnNewObject<AiCarStopScript>, {{"sm", "none"}, {"holdFor", "3"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.className);

@@ -57,6 +57,9 @@ void BindPathMover(ClassBinder<PathMover>& b) {
   b.Field("faceDirection", &PathMover::faceDirection);
   b.Field("turnSpeed", &PathMover::turnSpeed);
   b.Field("currentIndex", &PathMover::currentIndex);
+  b.Field("laneOffset", &PathMover::laneOffset);
+  b.Field("sidestepSpeed", &PathMover::sidestepSpeed);
+  b.Property("currentOffset", &PathMover::currentOffset);
   b.Property("stopped", &PathMover::stopped);
   b.Property("finished", &PathMover::finished);
   b.Property("moving", &PathMover::IsMoving);
@@ -80,6 +83,8 @@ void BindBikeFigures(ClassBinder<MotorbikeController>& b) {
   b.Field("parkedDrag", &MotorbikeController::parkedDrag);
   b.Field("rideHeight", &MotorbikeController::rideHeight);
   b.Field("suspensionReach", &MotorbikeController::suspensionReach);
+  b.Field("steerRampRate", &MotorbikeController::steerRampRate);
+  b.Field("steerReturnRate", &MotorbikeController::steerReturnRate);
 }
 
 void BindMotorbikeController(ClassBinder<MotorbikeController>& b) {
@@ -87,6 +92,7 @@ void BindMotorbikeController(ClassBinder<MotorbikeController>& b) {
   b.Field("throttleInput", &MotorbikeController::throttleInput);
   b.Field("brakeInput", &MotorbikeController::brakeInput);
   b.Field("steerInput", &MotorbikeController::steerInput);
+  b.Field("steerButtonInput", &MotorbikeController::steerButtonInput);
   b.Field("useKeyboard", &MotorbikeController::useKeyboard);
   b.Field("useGamepad", &MotorbikeController::useGamepad);
   b.Field("target", &MotorbikeController::target);
@@ -102,6 +108,7 @@ void BindMotorbikeController(ClassBinder<MotorbikeController>& b) {
   b.Op("Accelerate", &MotorbikeController::Accelerate);
   b.Op("Brake", &MotorbikeController::Brake);
   b.Op("Steer", &MotorbikeController::Steer);
+  b.Op("SteerWithButton", &MotorbikeController::SteerWithButton);
   b.Op("SetBikeModel", &MotorbikeController::SetBikeModel);
   b.Op("ResetBike", &MotorbikeController::ResetBike);
 }
@@ -175,8 +182,13 @@ void BindKeepDistance(ClassBinder<KeepDistance>& b) {
   b.Field("gap", &KeepDistance::gap);
   b.Field("braking", &KeepDistance::braking);
   b.Field("acceleration", &KeepDistance::acceleration);
+  b.Field("patience", &KeepDistance::patience);
+  b.Field("giveUpAfter", &KeepDistance::giveUpAfter);
+  b.Field("passClearance", &KeepDistance::passClearance);
+  b.Field("maxPassOffset", &KeepDistance::maxPassOffset);
   b.Property("speed", &KeepDistance::speed);
   b.Property("room", &KeepDistance::room);
+  b.Property("standingFor", &KeepDistance::standingFor);
 }
 
 }  // namespace

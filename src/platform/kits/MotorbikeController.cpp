@@ -56,6 +56,10 @@ void MotorbikeController::Steer(float amount) {
   steerInput = std::isnan(amount) ? 0.0f : std::clamp(amount, -1.0f, 1.0f);
 }
 
+void MotorbikeController::SteerWithButton(float direction) {
+  steerButtonInput = std::isnan(direction) || direction == 0 ? 0.0f : std::copysign(1.0f, direction);
+}
+
 void MotorbikeController::SetBikeModel(int number) {
   if (number < 1 || number > BikeModel::kCount)
     Debug::LogWarning("MotorbikeController.SetBikeModel: there is no bike " + std::to_string(number) +
@@ -98,9 +102,9 @@ bool MotorbikeController::BrakeHeld() const {
 
 float MotorbikeController::SteerAmount() const {
   if (!ControlsShown()) return 0;
-  const float keys = useKeyboard ? KeyboardSteer() : 0.0f;
+  const float keys = useKeyboard ? keySteer_ : 0.0f;
   const float pad = useGamepad ? GamepadSteer() : 0.0f;
-  return std::clamp(steerInput + keys + pad, -1.0f, 1.0f);
+  return std::clamp(steerInput + buttonSteer_ + keys + pad, -1.0f, 1.0f);
 }
 
 float MotorbikeController::DriveAcceleration(float v, float step) const {
@@ -147,6 +151,7 @@ void MotorbikeController::Update() {
   const bool resetAsked = (useKeyboard && Input::GetKeyDown(KeyCode::R)) ||
                           (useGamepad && Input::GetGamepadButtonDown(GamepadButton::North));
   if (resetAsked && ControlsShown()) ResetBike();
+  RampSteering(Time::deltaTime());
   LeanInto(Time::deltaTime());
 }
 
@@ -168,6 +173,26 @@ void MotorbikeController::ReleaseHiddenButtons() {
   throttleInput = false;
   brakeInput = false;
   steerInput = 0;
+  steerButtonInput = 0;
+  buttonSteer_ = 0;
+  keySteer_ = 0;
+}
+
+// A key is all or nothing: full lock at once makes the bike twitch, so the
+// steering follows a held key at a rate, and recentres faster when let go.
+void MotorbikeController::RampSteering(float seconds) {
+  if (seconds <= 0) return;
+  buttonSteer_ = RampTowards(buttonSteer_, steerButtonInput, seconds);
+  keySteer_ = RampTowards(keySteer_, useKeyboard && ControlsShown() ? KeyboardSteer() : 0.0f, seconds);
+}
+
+float MotorbikeController::RampTowards(float from, float to, float seconds) const {
+  const bool recentring = to == 0 || from * to < 0;
+  const float goal = recentring ? 0.0f : to;
+  const float rate = recentring ? steerReturnRate : steerRampRate;
+  const float stepBy = rate * seconds;
+  if (rate <= 0 || std::abs(goal - from) <= stepBy) return goal;  // no rate: direct
+  return from + std::copysign(stepBy, goal - from);
 }
 
 bool MotorbikeController::RideOnWheels(float step) {

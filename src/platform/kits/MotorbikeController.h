@@ -7,7 +7,9 @@
 // height of the wheels' hubs or so. Off the road (in the air) it only falls.
 // Inputs come from the on-screen buttons (the fields and operations below),
 // the keyboard (arrows or WASD, Space brakes too, R resets) and a game
-// controller; they count only while the driving controls are shown. A guide
+// controller; they count only while the driving controls are shown. Keys and
+// the < > buttons steer through a ramp (full lock takes a moment, letting go
+// centres a little faster); the stick and the slider steer directly. A guide
 // arrow points at `target`. The trigger sequences leave the bike "parked"
 // (kinematic, or drag at `parkedDrag`); the first throttle once the controls
 // are shown again lets it drive on.
@@ -44,18 +46,25 @@ class MotorbikeController : public Component {
   float parkedDrag = 1000.0f;                              // a drag this high means a sequence parked the bike
   float rideHeight = 0.6f;                                 // origin above the road, standing on the wheels
   float suspensionReach = 0.4f;                            // the wheels still touch this far below rideHeight
+  // Per second a held key or button moves the steering towards full lock
+  // (about 0.3 s from centre), and it recentres once let go of (about 0.17 s).
+  // 0 or less: at once.
+  float steerRampRate = 3.5f;
+  float steerReturnRate = 6.0f;
 
   // --- Inputs. The on-screen buttons set these (or call the operations).
   bool throttleInput = false;
   bool brakeInput = false;
-  float steerInput = 0;  // -1 full left .. 1 full right
+  float steerInput = 0;        // -1 full left .. 1 full right, analogue (the slider): taken as it is
+  float steerButtonInput = 0;  // the < > buttons held: -1, 0 or 1, ramped
   bool useKeyboard = true;
   // Right trigger or the bottom face button rides, left trigger or the left
   // face button brakes, the left stick steers, the top face button resets.
   bool useGamepad = true;
   void Accelerate(bool pressed) { throttleInput = pressed; }
   void Brake(bool pressed) { brakeInput = pressed; }
-  void Steer(float amount);  // clamped to -1..1
+  void Steer(float amount);               // clamped to -1..1
+  void SteerWithButton(float direction);  // its sign: -1 left, 1 right, 0 let go
 
   // --- Scene references.
   Ref<Transform> target;                   // where the guide arrow points; none hides it
@@ -88,6 +97,9 @@ class MotorbikeController : public Component {
   bool ThrottleHeld() const;
   bool BrakeHeld() const;
   float SteerAmount() const;
+  // Where the ramps of the buttons and of the keys stand now, -1..1.
+  float RampedButtonSteer() const { return buttonSteer_; }
+  float RampedKeySteer() const { return keySteer_; }
 
   // The drive's rules, at forward speed v (m/s) for a fixed step of `step` s.
   float DriveAcceleration(float v, float step) const;  // m/s² along forward
@@ -107,11 +119,15 @@ class MotorbikeController : public Component {
   void Unpark();
   void Drive(float step);
   void LeanInto(float seconds);
+  void RampSteering(float seconds);
+  float RampTowards(float from, float to, float seconds) const;
   void TurnGuideArrow();
   Transform* NearestRoadPoint(const Vector3& from) const;
 
   Ref<Rigidbody> body_;
   float lean_ = 0;
+  float buttonSteer_ = 0;
+  float keySteer_ = 0;
   bool grounded_ = false;
   Quaternion pivotRest_ = glm::identity<Quaternion>();
 };

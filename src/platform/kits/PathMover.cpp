@@ -1,6 +1,7 @@
 #include "platform/kits/PathMover.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -61,10 +62,11 @@ std::vector<Vector3> PathMover::WaypointPositions() const {
   return route;
 }
 
-void PathMover::PathAhead(float reach, std::vector<Vector3>& points) const {
+void PathMover::PathAhead(float reach, std::vector<Vector3>& points, float offset) const {
   points.clear();
-  Vector3 at = transform()->position();
-  points.push_back(at);
+  const Vector3 side = Side();
+  Vector3 at = transform()->position() - side * offset_;  // on the route's line
+  points.push_back(at + side * offset);
   const RouteView route(waypoints, path.get());
   const int count = route.count();
   if (count == 0 || finished_) return;
@@ -73,7 +75,8 @@ void PathMover::PathAhead(float reach, std::vector<Vector3>& points) const {
   for (int hops = 0; hops < count && length < reach; ++hops) {
     const Vector3 next = route.at(index);
     length += glm::length(next - at);
-    points.push_back(next);
+    const Vector3 leg = Flatten(next - at);
+    points.push_back(next + Vector3(leg.z, 0, -leg.x) * offset);
     at = next;
     if (index + 1 < count) {
       ++index;
@@ -95,6 +98,7 @@ void PathMover::FixedUpdate() {
   if (body_) Step(Time::fixedDeltaTime());
 }
 
+// It travels along the route's line and stands offset_ to its right.
 void PathMover::Step(float seconds) {
   if (stopped_ || finished_ || speed <= 0 || seconds <= 0) return;
   const RouteView route(waypoints, path.get());
@@ -103,14 +107,19 @@ void PathMover::Step(float seconds) {
 
   Transform* self = transform();
   Vector3 headingFor;
-  const Vector3 position = Travel(route, self->position(), speed * std::max(0.0f, throttle) * seconds, headingFor);
+  const Vector3 onLine = self->position() - Side() * offset_;
+  const Vector3 position = Travel(route, onLine, speed * std::max(0.0f, throttle) * seconds, headingFor);
   Quaternion rotation = self->rotation();
   if (faceDirection) {
     const Vector3 heading = headingFor - position;
     const Quaternion facing = FacingRotation(heading, rotation);
     rotation = RotateTowards(rotation, facing, turnSpeed > 0 ? turnSpeed * seconds : 0);
   }
-  MoveObject(*self, body_.get(), position, rotation);
+  const float sidestep = std::max(0.0f, sidestepSpeed) * seconds;
+  offset_ =
+      std::abs(laneOffset - offset_) <= sidestep ? laneOffset : offset_ + std::copysign(sidestep, laneOffset - offset_);
+  const Vector3 side = Flatten(rotation * Vector3(1, 0, 0));
+  MoveObject(*self, body_.get(), position + side * offset_, rotation);
 }
 
 template <typename Route>
@@ -129,6 +138,8 @@ Vector3 PathMover::Travel(const Route& route, Vector3 position, float distance, 
   }
   return position;
 }
+
+Vector3 PathMover::Side() const { return Flatten(transform()->right()); }
 
 void PathMover::NextWaypoint(int count) {
   if (currentIndex + 1 < count) {

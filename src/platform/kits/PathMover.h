@@ -30,6 +30,10 @@ class PathMover : public Component {
   // The share of `speed` it drives at: a driver keeping its distance eases
   // it off (KeepDistance). Stop/Resume and the enabled flag stay the game's.
   float throttle = 1.0f;
+  // Metres right of the route's line it drives (negative: left); a driver
+  // pulling round something sets it. It sidesteps there at sidestepSpeed.
+  float laneOffset = 0;
+  float sidestepSpeed = 1.5f;  // metres per second
 
   // Stands still (keeping its place on the route) until Resume. Disabling
   // the component stands it still as well; enabling it again goes on.
@@ -43,10 +47,14 @@ class PathMover : public Component {
   // A one-way route whose last waypoint has been reached.
   bool finished() const { return finished_; }
   bool IsMoving() const;
+  // Metres right of the route's line it stands now; moves towards laneOffset.
+  float currentOffset() const { return offset_; }
   std::vector<Vector3> WaypointPositions() const;
   // Where it stands, then the waypoints it will pass, until the path is at
-  // least `reach` long or the route ends (replaces `points`).
-  void PathAhead(float reach, std::vector<Vector3>& points) const;
+  // least `reach` long or the route ends (replaces `points`); all of it
+  // `offset` metres right of the route's line (by default where it drives).
+  void PathAhead(float reach, std::vector<Vector3>& points) const { PathAhead(reach, points, offset_); }
+  void PathAhead(float reach, std::vector<Vector3>& points, float offset) const;
 
   // A rigid body on the object is moved by its kinematic move in the fixed
   // step; otherwise the transform moves every frame.
@@ -61,10 +69,12 @@ class PathMover : public Component {
   template <typename Route>
   Vector3 Travel(const Route& route, Vector3 position, float distance, Vector3& headingFor);
   void NextWaypoint(int count);
+  Vector3 Side() const;  // flat, unit, right of the way it faces
 
   Ref<Rigidbody> body_;
   bool stopped_ = false;
   bool finished_ = false;
+  float offset_ = 0;
 };
 
 }  // namespace engine

@@ -40,6 +40,17 @@ Along AlongPath(const std::vector<Vector3>& path, const Vector3& at, float width
   }
   return best;
 }
+// The path cut off `length` along it.
+std::vector<Vector3> Clipped(const std::vector<Vector3>& path, float length) {
+  std::vector<Vector3> cut{path.front()};
+  for (size_t k = 1; k < path.size() && length > 0; ++k) {
+    const float leg = glm::length(path[k] - path[k - 1]);
+    cut.push_back(leg <= length ? path[k] : path[k - 1] + (path[k] - path[k - 1]) * (length / leg));
+    length -= leg;
+  }
+  if (cut.size() < 2) cut.push_back(path[1]);
+  return cut;
+}
 }  // namespace
 
 RoadBlock NearestAhead(const std::vector<RoadUser>& users, const RoadLook& look) {
@@ -64,6 +75,21 @@ RoadBlock NearestAhead(const std::vector<RoadUser>& users, const RoadLook& look)
     if (room < nearest.room) nearest = RoadBlock{room, user.object};
   }
   return nearest;
+}
+
+bool LaneClear(const std::vector<RoadUser>& users, const RoadLook& look, float behind) {
+  if (!look.path || look.path->size() < 2) return true;
+  std::vector<Vector3> lane = Clipped(*look.path, look.reach);
+  const Vector3 way = Flat(lane[1] - lane[0]);
+  const float length = glm::length(way);
+  if (length > 1e-4f) lane.insert(lane.begin(), lane[0] - way * (behind / length));
+  for (const RoadUser& user : users) {
+    if (user.object == look.self) continue;
+    const float width = look.halfWidth + user.halfWidth + kSideMargin;
+    const float bodies = look.halfLength + user.halfLength;
+    if (AlongPath(lane, user.position, width, behind + look.reach + bodies).beside) return false;
+  }
+  return true;
 }
 
 float LookReach(float speed, float gap, float braking) {

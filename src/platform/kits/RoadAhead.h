@@ -44,6 +44,10 @@ struct RoadBlock {
 // that waited for each other would wait for ever).
 RoadBlock NearestAhead(const std::vector<RoadUser>& users, const RoadLook& look);
 
+// Whether nobody, going either way, overlaps the lane the path sweeps from
+// `behind` metres back of its start to look.reach on: room to pull into.
+bool LaneClear(const std::vector<RoadUser>& users, const RoadLook& look, float behind);
+
 // How far past its bumper a car at `speed` must look: the gap it keeps, the
 // distance it travels while reacting and its braking distance.
 float LookReach(float speed, float gap, float braking);

@@ -36,8 +36,8 @@ void Brake(GameObject* group, engine::MotorbikeController* bike) {
 
 void SteerButton(GameObject* group, const char* name, const UiBox& box, const char* caption,
                  engine::MotorbikeController* bike, const char* amount) {
-  engine::Button* button = AddButton(group, name, box, caption, bike, "Steer", {amount});
-  button->onRelease.AddBinding(bike, "Steer", {"0"});
+  engine::Button* button = AddButton(group, name, box, caption, bike, "SteerWithButton", {amount});
+  button->onRelease.AddBinding(bike, "SteerWithButton", {"0"});
 }
 
 void Reset(GameObject* group, engine::MotorbikeController* bike) {

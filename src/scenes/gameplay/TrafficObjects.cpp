@@ -57,7 +57,7 @@ engine::TrafficManager* BuildTraffic(const WaypointObjects& waypoints, const Roa
   for (const CarLook& look : kCars) {
     GameObject* car = BuildCarTemplate(cars, look);
     car->AddComponent<engine::KeepDistance>();
-    car->AddComponent<AiCarStopScript>();  // a car stands while it touches the rider
+    car->AddComponent<AiCarStopScript>();  // a car stands a while when it touches the rider
     manager->carTemplates.emplace_back(car);
   }
   GameObject* people = GameObject::Create("Pedestrians", templates);

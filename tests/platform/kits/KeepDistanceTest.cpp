@@ -76,7 +76,7 @@ TEST_F(KeepDistanceTest, ACarStopsAGapBehindTheStandingBikeAndDrivesOnWhenItMove
   auto* driver = car->GetComponent<KeepDistance>();
   ASSERT_NE(driver, nullptr) << "the manager's cars keep their distance";
   float closest = 1e9f;
-  for (int frame = 0; frame < 60 * 30; ++frame) {
+  for (int frame = 0; frame < 60 * 30 && driver->standingFor() < 1; ++frame) {  // then it would pull round
     engine.Frame();
     closest = std::min(closest, RoomToBike(car));
   }
@@ -116,7 +116,7 @@ TEST_F(KeepDistanceTest, BrakingStartsFartherAheadTheFasterTheCar) {
     GameObject* car = Car(0, run.cruise);
     auto* driver = car->GetComponent<KeepDistance>();
     float last = driver->speed();
-    for (int frame = 0; frame < 60 * 40; ++frame) {
+    for (int frame = 0; frame < 60 * 60 && driver->standingFor() < 1; ++frame) {
       engine.Frame();
       if (run.roomWhenBraking < 0 && driver->speed() < run.cruise - 1e-3f) run.roomWhenBraking = RoomToBike(car);
       if (driver->speed() > 1) run.hardest = std::max(run.hardest, (last - driver->speed()) / kFrame);
@@ -178,6 +178,122 @@ TEST_F(KeepDistanceTest, ThePoliceCarStopsAGapBehindWhatIsAhead) {
     if (standing) Destroy(standing);
     engine.Frame();
   }
+}
+
+// Whether two flat boxes along z (half length, half width) overlap.
+bool Overlap(const Vector3& a, const Vector3& b, float halfLengths, float halfWidths) {
+  return std::abs(a.z - b.z) < halfLengths && std::abs(a.x - b.x) < halfWidths;
+}
+
+// A car standing in the lane, ahead of a driving one, held the way a crash
+// holds it (its mover switched off).
+GameObject* Held(GameObject* car) {
+  car->GetComponent<PathMover>()->SetEnabled(false);
+  return car;
+}
+
+// Nobody is boxed in: a car that stands for the bike, or behind a car that
+// stands, waits its patience, pulls round on the free side without touching
+// it, and goes back into its lane once past.
+TEST_F(KeepDistanceTest, ACarStandingInTheWayPullsRoundItAndBackIntoItsLane) {
+  const struct {
+    const char* what;
+    float bikeX;     // where the bike stands across the lane
+    bool carAhead;   // else the bike
+    float passSide;  // the side it pulls out to: -1 left, 1 right
+  } cases[] = {
+      {"the bike in the middle of the lane", 0, false, -1},
+      {"the bike on the left of it", -0.6f, false, 1},
+      {"the bike on the right of it", 0.6f, false, -1},
+      {"a car held by a crash", 0, true, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    player->transform()->SetPosition({c.bikeX, 0, 120});
+    GameObject* ahead = c.carAhead ? Held(Car(120, 9)) : player;
+    const float aheadHalf = c.carAhead ? kCarHalf : traffic->playerHalfLength;
+    const float aheadHalfWidth = c.carAhead ? 0.9f : traffic->playerHalfWidth;
+    GameObject* car = Car(40, 9);
+    auto* driver = car->GetComponent<KeepDistance>();
+    auto* mover = car->GetComponent<PathMover>();
+    float longestStand = 0, widest = 0;
+    bool touched = false;
+    int frame = 0;
+    for (; frame < 60 * 40 && car->transform()->position().z < 200; ++frame) {
+      engine.Frame();
+      longestStand = std::max(longestStand, driver->standingFor());
+      widest = c.passSide * std::max(c.passSide * widest, c.passSide * mover->currentOffset());
+      touched |= Overlap(car->transform()->position(), ahead->transform()->position(), kCarHalf + aheadHalf,
+                         0.9f + aheadHalfWidth);
+    }
+    EXPECT_LT(frame, 60 * 25) << "past within a bounded time";
+    EXPECT_FALSE(touched);
+    EXPECT_GE(longestStand, driver->patience) << "waits its patience first";
+    EXPECT_LT(longestStand, driver->patience + 1);
+    EXPECT_GT(widest * c.passSide, 0) << "out to the nearer free side";
+    EXPECT_GE(std::abs(widest - c.bikeX), 0.9f + aheadHalfWidth + driver->passClearance - 1e-3f) << "clear of it";
+    EXPECT_EQ(mover->currentOffset(), 0) << "and back in its lane";
+    EXPECT_NEAR(car->transform()->position().x, 0, 1e-3f);
+    Destroy(car);
+    if (c.carAhead) Destroy(ahead);
+    engine.Frame();
+  }
+}
+
+// Two cars queued behind the standing bike both get by, the second behind
+// the first, never touching.
+TEST_F(KeepDistanceTest, AQueueBehindTheBikeGetsByOneAfterTheOther) {
+  player->transform()->SetPosition({0, 0, 120});
+  GameObject* first = Car(80, 9);
+  GameObject* second = Car(40, 9);
+  bool touched = false;
+  for (int frame = 0; frame < 60 * 30; ++frame) {
+    engine.Frame();
+    const Vector3 a = first->transform()->position(), b = second->transform()->position();
+    touched |= Overlap(a, b, 2 * kCarHalf, 1.8f);
+    for (const Vector3& car : {a, b})
+      touched |= Overlap(car, player->transform()->position(), kCarHalf + 1.1f, 0.9f + 0.5f);
+  }
+  EXPECT_FALSE(touched);
+  EXPECT_GT(first->transform()->position().z, 130);
+  EXPECT_GT(second->transform()->position().z, 130);
+}
+
+// A car standing in the left lane a little way past the bike takes that
+// side: it pulls round on the right.
+TEST_F(KeepDistanceTest, ASideTakenFurtherUpIsNotPulledInto) {
+  player->transform()->SetPosition({0, 0, 120});
+  GameObject* further = Held(Car(120, 9));
+  further->transform()->SetPosition({-2.6f, 0, 140});
+  GameObject* car = Car(40, 9);
+  auto* mover = car->GetComponent<PathMover>();
+  float widest = 0;
+  for (int frame = 0; frame < 60 * 20; ++frame) {
+    engine.Frame();
+    widest = std::abs(mover->currentOffset()) > std::abs(widest) ? mover->currentOffset() : widest;
+  }
+  EXPECT_GT(widest, 1.5f) << "out to the right";
+  EXPECT_GT(car->transform()->position().z, 130);
+}
+
+// With both sides taken (standing cars beside the bike) it cannot pull
+// round: it gives up after a while and leaves the road.
+TEST_F(KeepDistanceTest, ACarThatCannotGetRoundLeavesTheRoad) {
+  player->transform()->SetPosition({0, 0, 120});
+  GameObject* left = Held(Car(120, 9));
+  GameObject* right = Held(Car(120, 9));
+  left->transform()->SetPosition({-2.6f, 0, 120});
+  right->transform()->SetPosition({2.6f, 0, 120});
+  const Ref<GameObject> car = Car(40, 9);
+  const float giveUp = car->GetComponent<KeepDistance>()->giveUpAfter;
+  float stood = 0;
+  for (int frame = 0; frame < 60 * 40 && car; ++frame) {
+    engine.Frame();
+    if (car) stood = car->GetComponent<KeepDistance>()->standingFor();
+  }
+  EXPECT_FALSE(car) << "gone";
+  EXPECT_GE(stood, giveUp - 0.05f) << "only after standing its time";
+  EXPECT_EQ(traffic->Spawned().size(), 2u);
 }
 
 TEST(SafeSpeedTest, AcceleratesToCruiseAndNeverPassesTheStopLine) {

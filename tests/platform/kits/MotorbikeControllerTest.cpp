@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "platform/engine/GameObject.h"
@@ -132,7 +134,7 @@ TEST_F(MotorbikeControllerTest, WithoutAControlsObjectThrottleAloneUnparks) {
 TEST_F(MotorbikeControllerTest, InputsComeFromButtonsAndKeysAndOnlyWhileTheControlsShow) {
   rider->Steer(0.5f);
   Input::PostKeyDown(KeyCode::D);
-  engine.Frame();
+  Frames(30);                             // the key's steering ramps in
   EXPECT_EQ(rider->SteerAmount(), 1.0f);  // together, clamped
   rider->Steer(-0.5f);
   EXPECT_EQ(rider->SteerAmount(), 0.5f);
@@ -150,6 +152,103 @@ TEST_F(MotorbikeControllerTest, InputsComeFromButtonsAndKeysAndOnlyWhileTheContr
   controls->SetActive(false);
   EXPECT_FALSE(rider->BrakeHeld());
   EXPECT_EQ(rider->SteerAmount(), 0.0f);
+}
+
+// Seconds of 60 Hz frames until the steering reads `goal`; -1 if not in 2 s.
+float SecondsUntilSteer(Engine& engine, const MotorbikeController& rider, float goal, float& biggestStep) {
+  float last = rider.SteerAmount();
+  for (int frame = 1; frame <= 120; ++frame) {
+    engine.Frame();
+    biggestStep = std::max(biggestStep, std::abs(rider.SteerAmount() - last));
+    last = rider.SteerAmount();
+    if (last == goal) return static_cast<float>(frame) / 60;
+  }
+  return -1;
+}
+
+// Keys, the D-pad (it arrives as the arrows) and the < > buttons are all or
+// nothing: the steering ramps to full lock and recentres a little faster.
+TEST_F(MotorbikeControllerTest, KeysAndButtonsRampTheSteeringInAndOut) {
+  const struct {
+    const char* name;
+    std::function<void(bool)> hold;
+    float lock;
+  } cases[] = {
+      {"A", [](bool down) { down ? Input::PostKeyDown(KeyCode::A) : Input::PostKeyUp(KeyCode::A); }, -1},
+      {"right arrow",
+       [](bool down) { down ? Input::PostKeyDown(KeyCode::RightArrow) : Input::PostKeyUp(KeyCode::RightArrow); }, 1},
+      {"< button", [this](bool down) { rider->SteerWithButton(down ? -1.0f : 0.0f); }, -1},
+      {"> button", [this](bool down) { rider->SteerWithButton(down ? 1.0f : 0.0f); }, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.hold(true);
+    engine.Frame();
+    EXPECT_GT(rider->SteerAmount() * c.lock, 0) << "answers at once";
+    EXPECT_LT(std::abs(rider->SteerAmount()), 0.1f) << "but not at full lock";
+    float step = 0;
+    const float toLock = SecondsUntilSteer(engine, *rider, c.lock, step) + 1.0f / 60;
+    EXPECT_GE(toLock, 0.25f);
+    EXPECT_LE(toLock, 0.35f);
+    EXPECT_LE(step, rider->steerRampRate / 60 + 1e-5f) << "smoothly";
+    c.hold(false);
+    step = 0;
+    const float toCentre = SecondsUntilSteer(engine, *rider, 0, step);
+    EXPECT_GE(toCentre, 0.15f);
+    EXPECT_LE(toCentre, 0.2f);
+    EXPECT_LE(step, rider->steerReturnRate / 60 + 1e-5f);
+  }
+}
+
+TEST_F(MotorbikeControllerTest, TurningTheOtherWayPassesThroughTheCentre) {
+  rider->SteerWithButton(1);
+  Frames(30);
+  rider->SteerWithButton(-1);
+  float step = 0;
+  EXPECT_GT(SecondsUntilSteer(engine, *rider, 0, step), 0) << "back to the centre first";
+  EXPECT_GT(SecondsUntilSteer(engine, *rider, -1, step), 0.25f) << "then over to the other lock";
+  EXPECT_EQ(rider->steerButtonInput, -1);
+  rider->SteerWithButton(0.3f);  // a button has no half measures
+  EXPECT_EQ(rider->steerButtonInput, 1);
+  rider->SteerWithButton(NAN);
+  EXPECT_EQ(rider->steerButtonInput, 0);
+}
+
+// The stick and the steering slider are analogue: the thumb already
+// steers smoothly, so they count at once.
+TEST_F(MotorbikeControllerTest, AnalogueSteeringAndRatesOfZeroAreDirect) {
+  rider->Steer(-0.7f);
+  EXPECT_FLOAT_EQ(rider->SteerAmount(), -0.7f);
+  rider->Steer(0);
+  Input::PostGamepadAxis(GamepadAxis::LeftX, 0.9f);
+  engine.Frame();
+  EXPECT_FLOAT_EQ(rider->SteerAmount(), 0.9f);
+  Input::PostGamepadAxis(GamepadAxis::LeftX, 0);
+  rider->steerRampRate = 0;
+  rider->steerReturnRate = 0;
+  Input::PostKeyDown(KeyCode::LeftArrow);
+  engine.Frame();
+  EXPECT_FLOAT_EQ(rider->SteerAmount(), -1);
+  Input::PostKeyUp(KeyCode::LeftArrow);
+  engine.Frame();
+  EXPECT_FLOAT_EQ(rider->SteerAmount(), 0);
+}
+
+// Hidden controls cannot be let go of: a ramp held through them starts from
+// the centre when they are back.
+TEST_F(MotorbikeControllerTest, HidingTheControlsCentresTheSteering) {
+  rider->SteerWithButton(1);
+  Input::PostKeyDown(KeyCode::D);
+  Frames(30);
+  controls->SetActive(false);
+  engine.Frame();
+  EXPECT_EQ(rider->steerButtonInput, 0);
+  EXPECT_EQ(rider->RampedButtonSteer(), 0);
+  EXPECT_EQ(rider->RampedKeySteer(), 0);
+  controls->SetActive(true);
+  engine.Frame();
+  EXPECT_GT(rider->SteerAmount(), 0) << "the key still held ramps in again";
+  EXPECT_LT(rider->SteerAmount(), 0.1f);
 }
 
 TEST_F(MotorbikeControllerTest, DownSAndSpaceBrakeWhileTheControlsShow) {

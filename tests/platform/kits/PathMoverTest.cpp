@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/kits/KitFixture.h"
@@ -51,6 +52,32 @@ TEST_F(PathMoverTest, FacesTheWayItGoes) {
   EXPECT_LT(Distance(car->transform()->forward(), {1, 0, 0}), 1e-4f);
   Frames(100);  // round the first corner
   EXPECT_LT(Distance(car->transform()->forward(), {0, 0, 1}), 1e-4f);
+}
+
+// A lane offset puts it beside the route's line (+ is right of the way it
+// goes); it sidesteps there at its sidestep speed and looks along that lane.
+TEST_F(PathMoverTest, ALaneOffsetDrivesBesideTheRoute) {
+  mover->laneOffset = 1;
+  mover->sidestepSpeed = 2;
+  Frames(15);  // a quarter second: half way out
+  EXPECT_NEAR(mover->currentOffset(), 0.5f, 1e-3f);
+  EXPECT_NEAR(Position().z, -0.5f, 1e-3f) << "heading along +x, right is -z";
+  Frames(35);
+  EXPECT_LT(Distance(Position(), {5, 0, -1}), 2e-3f) << "the same speed along the route";
+  std::vector<Vector3> ahead;
+  mover->PathAhead(8, ahead);
+  ASSERT_GE(ahead.size(), 3u);
+  EXPECT_LT(Distance(ahead[0], {5, 0, -1}), 2e-3f);
+  EXPECT_LT(Distance(ahead[1], {10, 0, -1}), 2e-3f);
+  EXPECT_LT(Distance(ahead[2], {11, 0, 10}), 2e-3f) << "each point right of the leg into it";
+  mover->PathAhead(8, ahead, 0);
+  EXPECT_LT(Distance(ahead[0], {5, 0, 0}), 2e-3f) << "or along the line itself";
+  Frames(100);  // round the corner, now heading +z: right is +x
+  EXPECT_LT(Distance(Position(), {11, 0, 5}), 0.05f);
+  mover->laneOffset = 0;
+  Frames(30);
+  EXPECT_EQ(mover->currentOffset(), 0);
+  EXPECT_NEAR(Position().x, 10, 2e-3f) << "back on the line";
 }
 
 TEST_F(PathMoverTest, ATurnSpeedTurnsGradually) {

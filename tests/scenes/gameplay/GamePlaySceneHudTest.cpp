@@ -60,8 +60,8 @@ TEST_F(GamePlayHudTest, EveryDocumentedButtonIsThereAndCallsItsOperation) {
       {"/Canvas/ConversationPanelWindow/Skip", "OkGotIt"},
       {"/Canvas/BikeControlBtns/gpButtons/Accelerate", "Accelerate"},
       {"/Canvas/BikeControlBtns/gpButtons/Brake", "Brake"},
-      {"/Canvas/BikeControlBtns/gpButtons/Left", "Steer"},
-      {"/Canvas/BikeControlBtns/gpButtons/Right", "Steer"},
+      {"/Canvas/BikeControlBtns/gpButtons/Left", "SteerWithButton"},
+      {"/Canvas/BikeControlBtns/gpButtons/Right", "SteerWithButton"},
       {"/Canvas/BikeControlBtns/gpButtons/Reset", "ResetBike"},
       {"/Canvas/BikeControlBtns/rccButtons/ShowGP", "ShowGPButtons"},
       {"/Canvas/BikeControlBtns/rccButtons/Reset", "ResetBike"},
@@ -200,19 +200,19 @@ TEST_F(GamePlayHudTest, TheDrivingButtonsRideTheChosenBike) {
   button("Accelerate")->Click();
   EXPECT_TRUE(bike->throttleInput);
   button("Left")->Click();
-  EXPECT_FLOAT_EQ(bike->steerInput, -1);
+  EXPECT_FLOAT_EQ(bike->steerButtonInput, -1);
   button("Brake")->Click();
   EXPECT_TRUE(bike->throttleInput);
   EXPECT_TRUE(bike->brakeInput);
   button("Brake")->Release();
   EXPECT_FALSE(bike->brakeInput);
   button("Left")->Release();
-  EXPECT_FLOAT_EQ(bike->steerInput, 0);
+  EXPECT_FLOAT_EQ(bike->steerButtonInput, 0);
   EXPECT_TRUE(bike->throttleInput);
   button("Accelerate")->Release();
   EXPECT_FALSE(bike->throttleInput);
   button("Right")->Click();
-  EXPECT_FLOAT_EQ(bike->steerInput, 1);
+  EXPECT_FLOAT_EQ(bike->steerButtonInput, 1);
 
   Level()->gpButtons->SetActive(false);
   Level()->rccButtons->SetActive(true);

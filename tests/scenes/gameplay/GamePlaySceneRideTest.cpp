@@ -11,6 +11,8 @@
 #include "gameplay/DestroyGameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/kits/ChaseCamera.h"
+#include "platform/kits/KeepDistance.h"
+#include "platform/kits/PathMover.h"
 #include "platform/kits/TrafficManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -139,6 +141,57 @@ TEST_F(GamePlaySceneTest, TrafficFillsUpRoundThePlayerMovesAlongItsRoutesAndFoll
   Run(1.0);
   ExpectFullAndTrue(manager);
   for (auto& [member, was] : before) EXPECT_FALSE(member) << "left behind and cleared";
+}
+
+// The bike parked in a car's lane, in the whole scene with its physics and
+// contact rules: the car waits a few seconds at most and gets by, and the
+// rider is left with a clear road.
+TEST_F(GamePlaySceneTest, ACarMeetingTheParkedBikeInItsLaneGetsByWithinSeconds) {
+  auto& scene = Load();
+  auto& manager = *scene.traffic->GetComponent<TrafficManager>();
+  Run(1.0);
+  GameObject* car = nullptr;
+  Vector3 from{0}, way{0};
+  for (GameObject* member : manager.Spawned()) {
+    auto* mover = member->GetComponent<engine::PathMover>();
+    if (!member->GetComponent<engine::KeepDistance>() || !mover) continue;
+    std::vector<Vector3> ahead;
+    mover->PathAhead(60, ahead);
+    if (ahead.size() < 2 || FlatDistance(ahead[0], ahead[1]) < 1) continue;
+    const Vector3 first = glm::normalize(Vector3(ahead[1].x - ahead[0].x, 0, ahead[1].z - ahead[0].z));
+    float straight = 0;
+    for (size_t k = 1; k < ahead.size(); ++k) {
+      const Vector3 leg = Vector3(ahead[k].x - ahead[k - 1].x, 0, ahead[k].z - ahead[k - 1].z);
+      if (glm::length(leg) > 1e-3f && glm::dot(glm::normalize(leg), first) < 0.999f) break;
+      straight += glm::length(leg);
+    }
+    if (straight >= 40) {
+      car = member;
+      from = ahead[0];
+      way = first;
+      break;
+    }
+  }
+  ASSERT_NE(car, nullptr) << "a car with a long straight ahead of it";
+  const Vector3 spot = from + way * 20.0f;
+  Bike()->transform()->SetPosition(spot + Vector3(0, Controller()->rideHeight, 0));
+  Bike()->transform()->LookAt(spot + Vector3(0, Controller()->rideHeight, 0) + way);
+  const engine::Ref<GameObject> watched = car;
+  auto* driver = car->GetComponent<engine::KeepDistance>();
+  float longestStand = 0;
+  bool waitedForTheBike = false;
+  for (int frame = 0; frame < 60 * 20 && watched; ++frame) {
+    engine.Frame();
+    if (!watched) break;
+    longestStand = std::max(longestStand, driver->standingFor());
+    waitedForTheBike |= driver->waitingFor() == Bike();
+  }
+  EXPECT_TRUE(waitedForTheBike) << "it met the bike";
+  EXPECT_LT(longestStand, driver->patience + 1.5f) << "and did not stand there for long";
+  if (watched) {
+    const Vector3 at = watched->transform()->position();
+    EXPECT_GT(glm::dot(at - spot, way), 5.0f) << "it is past the bike";
+  }
 }
 
 // Who the play-area volume hears from.

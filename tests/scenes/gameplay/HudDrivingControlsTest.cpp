@@ -50,7 +50,9 @@ TEST_F(HudDrivingControlsTest, TwoThumbsRideAndSteerAndEachLetsGoOfItsOwn) {
 
   TouchUp(1);
   engine.Frame();
-  EXPECT_FLOAT_EQ(bike->steerInput, 0) << "the lifted thumb straightens the bars";
+  EXPECT_FLOAT_EQ(bike->steerButtonInput, 0) << "the lifted thumb lets go";
+  Run(0.2);
+  EXPECT_FLOAT_EQ(bike->SteerAmount(), 0) << "and the bars are straight again";
   EXPECT_TRUE(bike->throttleInput) << "the other still rides";
   TouchDown(3, CentreOf(kPad + "Brake"));
   engine.Frame();
