@@ -11,6 +11,7 @@
 #include "app/GameApp.h"
 #include "app/ProcessStats.h"
 #include "app/desktop/DesktopScenarioWindow.h"
+#include "platform/ads/overlay/AdCard.h"
 #include "platform/ads/overlay/AdOverlay.h"
 #include "platform/net/PingService.h"
 #include "platform/net/ReachabilityMonitor.h"
@@ -159,7 +160,8 @@ std::optional<int> RunDesktop(const CommandLine& options, std::ostream& out) {
   input.Poll();  // the window's size before the first frame lays anything out
   laps.Lap("input");
   game.Boot(options.scene.empty() ? std::string(scenes::kStartupScene) : options.scene);
-  engine::ads::AdOverlay::Install();  // the simulated ads drawn as a player meets them
+  // The simulated ads drawn as a player meets them.
+  engine::ads::AdOverlay::Install()->card().SetFirstLaunch(game.firstLaunch());
   laps.Lap("first frame");
   bool firstFrameReported = false;
   auto reportFirstFrame = [&] {
