@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/ADsShower.h"
+#include "frontend/MenuToast.h"
 #include "audio/SoundManager.h"
 #include "frontend/WatchVideoStore.h"
 #include "platform/engine/Application.h"
@@ -46,6 +47,10 @@ void MainMenuScript::Start() {
 }
 
 void MainMenuScript::LoadBanner() { ADsShower::ShowBanner(); }
+
+void MainMenuScript::ShowToast(const std::string& text) {
+  if (MenuToast* shown = toast.get()) shown->Show(text);
+}
 
 // --- Balances -------------------------------------------------------------------
 
