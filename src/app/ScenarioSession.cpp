@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/ScenarioAds.h"
+#include "app/ScenarioStore.h"
 #include "app/ScenarioAnalytics.h"
 #include "app/ScenarioArgs.h"
 #include "app/ScenarioInspector.h"
@@ -59,6 +60,7 @@ Result<void> ScenarioSession::RunLine(const std::string& line) {
   if (auto handled = RunWindowCommand(name, {lexed.tokens.begin() + 1, lexed.tokens.end()}, out_)) return *handled;
   if (auto handled = RunAnalyticsCommand(name, {lexed.tokens.begin() + 1, lexed.tokens.end()})) return *handled;
   if (auto handled = RunAdsCommand(name, {lexed.tokens.begin() + 1, lexed.tokens.end()})) return *handled;
+  if (auto handled = RunStoreCommand(name, {lexed.tokens.begin() + 1, lexed.tokens.end()})) return *handled;
   auto command = commands_.find(name);
   if (command == commands_.end()) return Failure{"unknown command '" + name + "'"};
   const Args args(lexed.tokens.begin() + 1, lexed.tokens.end());
