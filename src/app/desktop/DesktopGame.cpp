@@ -13,6 +13,7 @@
 #include "app/desktop/DesktopScenarioWindow.h"
 #include "platform/ads/overlay/AdCard.h"
 #include "platform/ads/overlay/AdOverlay.h"
+#include "platform/billing/overlay/StoreOverlay.h"
 #include "platform/net/PingService.h"
 #include "platform/net/ReachabilityMonitor.h"
 #include "platform/render/ImageStats.h"
@@ -162,6 +163,7 @@ std::optional<int> RunDesktop(const CommandLine& options, std::ostream& out) {
   game.Boot(options.scene.empty() ? std::string(scenes::kStartupScene) : options.scene);
   // The simulated ads drawn as a player meets them.
   engine::ads::AdOverlay::Install()->card().SetFirstLaunch(game.firstLaunch());
+  engine::billing::StoreOverlay::Install();  // the store's confirmation card
   laps.Lap("first frame");
   bool firstFrameReported = false;
   auto reportFirstFrame = [&] {
