@@ -5,9 +5,9 @@
 #include <map>
 
 #include "app/ScenarioAds.h"
-#include "app/ScenarioStore.h"
 #include "app/ScenarioAnalytics.h"
 #include "app/ScenarioPath.h"
+#include "app/ScenarioStore.h"
 #include "audio/SoundManager.h"
 #include "platform/engine/Reflection.h"
 #include "platform/prefs/PlayerPrefs.h"

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "app/ScenarioAds.h"
-#include "app/ScenarioStore.h"
 #include "app/ScenarioAnalytics.h"
 #include "app/ScenarioArgs.h"
 #include "app/ScenarioInspector.h"
 #include "app/ScenarioScreenshot.h"
+#include "app/ScenarioStore.h"
 #include "platform/engine/Value.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"

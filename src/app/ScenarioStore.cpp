@@ -23,8 +23,7 @@ Result<void> Store(const std::vector<Token>& args) {
   }
   if (args.size() != 2 || args[0].text != "user") return Failure{kCommandUsage};
   auto answer = engine::billing::ParsePlayerAnswer(args[1].text);
-  if (!answer || args[1].quoted)
-    return Failure{"unknown store answer '" + args[1].text + "' (use accept or cancel)"};
+  if (!answer || args[1].quoted) return Failure{"unknown store answer '" + args[1].text + "' (use accept or cancel)"};
   const std::string why = BillingSimulation::Instance().PlayerAnswers(*answer);
   if (!why.empty()) return Failure{why};
   return {};

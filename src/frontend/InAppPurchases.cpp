@@ -23,8 +23,8 @@ std::optional<std::string> InAppPurchases::CoinPackId(int pack) {
 std::vector<engine::billing::ProductDetails> InAppPurchases::Catalogue() {
   std::vector<engine::billing::ProductDetails> products;
   for (int pack = 1; pack <= kPackCount; ++pack)
-    products.push_back({*CoinPackId(pack), std::to_string(*StoreHandler::PackCoins(pack)) + " Coins",
-                        kPackPrices[pack - 1]});
+    products.push_back(
+        {*CoinPackId(pack), std::to_string(*StoreHandler::PackCoins(pack)) + " Coins", kPackPrices[pack - 1]});
   products.push_back({kUnlockAll, "Unlock all bikes and missions", "$4.99"});
   products.push_back({kRemoveAds, "Remove ads", "$2.99"});
   return products;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ads/ADsShower.h"
-#include "frontend/MenuToast.h"
 #include "audio/SoundManager.h"
+#include "frontend/MenuToast.h"
 #include "frontend/WatchVideoStore.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Settings.h"

@@ -91,8 +91,8 @@ class MainMenuScript : public engine::Component {
 
   // --- Used by the other menu screens ------------------------------------------
   void ButtonClickSound();
-  void InitializeCoins();  // re-reads and shows both balances
-  void LoadBanner();       // the small banners, asked for again after start-up
+  void InitializeCoins();                   // re-reads and shows both balances
+  void LoadBanner();                        // the small banners, asked for again after start-up
   void ShowToast(const std::string& text);  // a message that fades by itself
 
   // The menu text and engine quality level of a stored "GraphicVal".

@@ -7,12 +7,16 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-void MenuToast::Awake() {
+// Taken at the first message, when the scene has set both widgets.
+void MenuToast::KeepColours() {
+  if (coloursKept_) return;
+  coloursKept_ = true;
   if (engine::Text* text = label.get()) labelColour_ = text->color;
   if (engine::Image* image = background.get()) backgroundColour_ = image->color;
 }
 
 void MenuToast::Show(const std::string& text) {
+  KeepColours();
   if (engine::Text* widget = label.get()) widget->text = text;
   secondsShown = 0;
   gameObject()->SetActive(true);

@@ -24,7 +24,6 @@ class MenuToast : public engine::Component {
   engine::Ref<engine::Image> background;  // may be absent
   double secondsShown = 0;
 
-  void Awake() override;
   void Update() override;
 
   // Shows `text` on this component's object (made active).
@@ -33,7 +32,9 @@ class MenuToast : public engine::Component {
   static float OpacityAt(double seconds);
 
  private:
+  void KeepColours();
   void ApplyOpacity(float opacity);
 
   engine::Color labelColour_, backgroundColour_;
+  bool coloursKept_ = false;
 };

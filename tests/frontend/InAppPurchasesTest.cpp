@@ -15,10 +15,10 @@
 namespace frontend_test {
 namespace {
 
-using engine::PlayerPrefs::GetInt;
 using engine::billing::BillingResponse;
 using engine::billing::BillingSimulation;
 using engine::billing::PlayerAnswer;
+using engine::PlayerPrefs::GetInt;
 
 class InAppPurchasesTest : public MainMenuTest {
  protected:

@@ -34,9 +34,7 @@ void Answer(PlayerAnswer answer) {
   if (!why.empty()) Debug::LogWarning("Store overlay: the answer did nothing: " + why);
 }
 
-bool BackKeyPressed() {
-  return Input::GetKeyDown(KeyCode::Escape) || Input::GetGamepadButtonDown(GamepadButton::Back);
-}
+bool BackKeyPressed() { return Input::GetKeyDown(KeyCode::Escape) || Input::GetGamepadButtonDown(GamepadButton::Back); }
 
 }  // namespace
 

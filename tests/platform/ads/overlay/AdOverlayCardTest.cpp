@@ -35,8 +35,9 @@ class AdOverlayCardTest : public OverlayFixture {
   // A loaded app-open ad, shown; none when the load failed.
   std::shared_ptr<AppOpenAd> ShowAppOpen() {
     std::shared_ptr<AppOpenAd> ad;
-    AppOpenAd::Load("app-open", engine::ScreenOrientation::LandscapeLeft, AdRequest::Default(),
-                    [&ad](std::shared_ptr<AppOpenAd> loaded, const std::optional<AdError>&) { ad = std::move(loaded); });
+    AppOpenAd::Load(
+        "app-open", engine::ScreenOrientation::LandscapeLeft, AdRequest::Default(),
+        [&ad](std::shared_ptr<AppOpenAd> loaded, const std::optional<AdError>&) { ad = std::move(loaded); });
     Frames(2);
     if (!ad || !ad->CanShowAd()) return nullptr;
     ad->Show();
