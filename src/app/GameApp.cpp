@@ -30,7 +30,9 @@ GameApp::GameApp(const AppOptions& options)
   scenes::ResetClassWideState();
   engine::UseAnalyticsDataDirectory(dataDir_);  // the events and error files live with the saves
 
-  prefs_ = engine::SqlitePrefStore::Open(dataDir_ / "prefs.sqlite3");
+  const std::filesystem::path prefsFile = dataDir_ / "prefs.sqlite3";
+  firstLaunch_ = !std::filesystem::exists(prefsFile);
+  prefs_ = engine::SqlitePrefStore::Open(prefsFile);
   engine::PlayerPrefs::Use(prefs_.get());
   audio_ = engine::OpenAudioDevice(options.audio);
   engine::AudioDevice::Use(audio_.get());

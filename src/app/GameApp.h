@@ -49,6 +49,8 @@ class GameApp {
   engine::CaptureSink& capture() { return *capture_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
   bool booted() const { return booted_; }
+  // No saved progress existed when this run started: the player is new.
+  bool firstLaunch() const { return firstLaunch_; }
 
   // Creates the persistent start-up objects, loads the scene (none when
   // empty) and runs one frame.
@@ -68,6 +70,7 @@ class GameApp {
   std::unique_ptr<engine::PointerRouter> pointer_;
   std::function<void(GameApp&)> onClosing_;
   bool booted_ = false;
+  bool firstLaunch_ = false;
 };
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "app/ScenarioArgs.h"
 #include "app/ScenarioInspector.h"
 #include "app/ScenarioScreenshot.h"
+#include "app/ScenarioStore.h"
 #include "platform/engine/Value.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
@@ -59,6 +60,7 @@ Result<void> ScenarioSession::RunLine(const std::string& line) {
   if (auto handled = RunWindowCommand(name, {lexed.tokens.begin() + 1, lexed.tokens.end()}, out_)) return *handled;
   if (auto handled = RunAnalyticsCommand(name, {lexed.tokens.begin() + 1, lexed.tokens.end()})) return *handled;
   if (auto handled = RunAdsCommand(name, {lexed.tokens.begin() + 1, lexed.tokens.end()})) return *handled;
+  if (auto handled = RunStoreCommand(name, {lexed.tokens.begin() + 1, lexed.tokens.end()})) return *handled;
   auto command = commands_.find(name);
   if (command == commands_.end()) return Failure{"unknown command '" + name + "'"};
   const Args args(lexed.tokens.begin() + 1, lexed.tokens.end());

@@ -8,9 +8,11 @@
 #include "frontend/Data.h"
 #include "frontend/LevelSelectionHandler.h"
 #include "frontend/MainMenuScript.h"
+#include "frontend/MenuToast.h"
 #include "frontend/RewardController.h"
 #include "platform/audio/ClipValue.h"
 #include "platform/engine/Reflection.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace frontend {
@@ -46,6 +48,7 @@ void BindMenuFields(ClassBinder<M>& b) {
   b.Field("SoundOffOutline", &M::SoundOffOutline);
   b.Field("MusicOnOutline", &M::MusicOnOutline);
   b.Field("MusicOffOutline", &M::MusicOffOutline);
+  b.Field("toast", &M::toast);
 }
 
 void BindMenuOperations(ClassBinder<M>& b) {
@@ -75,6 +78,7 @@ void BindMenuOperations(ClassBinder<M>& b) {
   b.Op("ButtonClickSound", &M::ButtonClickSound);
   b.Op("InitializeCoins", &M::InitializeCoins);
   b.Op("LoadBanner", &M::LoadBanner);
+  b.Op("ShowToast", &M::ShowToast);
 }
 
 template <typename Counter>
@@ -141,6 +145,12 @@ void BindMainMenuTypes() {
   });
   registry.Class<Data>("Data", BindData);
   BindRewardController(registry);
+  registry.Class<MenuToast>("MenuToast", [](ClassBinder<MenuToast>& b) {
+    b.Field("label", &MenuToast::label);
+    b.Field("background", &MenuToast::background);
+    b.Field("secondsShown", &MenuToast::secondsShown, engine::Access::ReadOnly);
+    b.Op("Show", &MenuToast::Show);
+  });
 }
 
 void ResetMainMenuStatics() {

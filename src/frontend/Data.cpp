@@ -5,6 +5,7 @@
 
 #include "ads/ADsShower.h"
 #include "frontend/CarSelectionScript.h"
+#include "frontend/InAppPurchases.h"
 #include "frontend/LevelSelectionHandler.h"
 #include "frontend/MainMenuScript.h"
 #include "frontend/WatchVideoStore.h"
@@ -77,7 +78,10 @@ void Data::RewardedAdWatched() {
                             std::to_string(GameConstants::watchVideoAdCount));
 }
 
-void Data::Awake() { engine::ErrorReportingSdk::Initialize(); }
+void Data::Awake() {
+  engine::ErrorReportingSdk::Initialize();
+  InAppPurchases::Listen();  // bought products reach the entry points below
+}
 
 void Data::Start() { engine::DontDestroyOnLoad(gameObject()); }
 

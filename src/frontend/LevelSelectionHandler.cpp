@@ -112,7 +112,11 @@ void LevelSelectionHandler::BuyMode(int price, std::string_view flagKey) {
   const int balance = GetInt(PrefKeys::kTotalCoins, 0);
   if (balance < price) {
     engine::Debug::Log("Sorry Insufficient Coins");
-    if (auto* menu = Menu()) menu->WatchVideoStorepanel();
+    if (auto* menu = Menu()) {
+      // Said first, so the store opening next does not come out of nowhere.
+      menu->ShowToast(kNotEnoughCoins);
+      menu->WatchVideoStorepanel();
+    }
     return;
   }
   SetInt(PrefKeys::kTotalCoins, balance - price);

@@ -23,6 +23,8 @@ class LevelSelectionHandler : public engine::Component {
   using ObjectRef = engine::Ref<engine::GameObject>;
   using Clip = std::shared_ptr<engine::AudioClip>;
 
+  // What the player reads when a mode costs more than they hold.
+  static constexpr const char* kNotEnoughCoins = "Not enough coins";
   // Mode prices in coins.
   static constexpr int kMissionModePrice = 1000;
   static constexpr int kCareerModePrice = 500;

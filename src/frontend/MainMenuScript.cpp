@@ -4,6 +4,7 @@
 
 #include "ads/ADsShower.h"
 #include "audio/SoundManager.h"
+#include "frontend/MenuToast.h"
 #include "frontend/WatchVideoStore.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Settings.h"
@@ -46,6 +47,10 @@ void MainMenuScript::Start() {
 }
 
 void MainMenuScript::LoadBanner() { ADsShower::ShowBanner(); }
+
+void MainMenuScript::ShowToast(const std::string& text) {
+  if (MenuToast* shown = toast.get()) shown->Show(text);
+}
 
 // --- Balances -------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -19,6 +20,7 @@ class Text;
 
 class CarSelectionScript;
 class LevelSelectionHandler;
+class MenuToast;
 
 class MainMenuScript : public engine::Component {
  public:
@@ -50,6 +52,7 @@ class MainMenuScript : public engine::Component {
   engine::Ref<engine::Text> GraphicText;  // "LOW", "MEDIUM" or "HIGH"
   // Highlights of the active choice of each on/off pair.
   ObjectRef SoundOnOutline, SoundOffOutline, MusicOnOutline, MusicOffOutline;
+  engine::Ref<MenuToast> toast;  // short messages over every panel; may be absent
 
   // --- State ---------------------------------------------------------------
   int totalCoins = 0, totalXP = 0;  // the balances last read
@@ -88,8 +91,9 @@ class MainMenuScript : public engine::Component {
 
   // --- Used by the other menu screens ------------------------------------------
   void ButtonClickSound();
-  void InitializeCoins();  // re-reads and shows both balances
-  void LoadBanner();       // the small banners, asked for again after start-up
+  void InitializeCoins();                   // re-reads and shows both balances
+  void LoadBanner();                        // the small banners, asked for again after start-up
+  void ShowToast(const std::string& text);  // a message that fades by itself
 
   // The menu text and engine quality level of a stored "GraphicVal".
   static const char* GraphicName(int graphicVal);

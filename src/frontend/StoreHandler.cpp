@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "frontend/InAppPurchases.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -17,8 +18,15 @@ std::optional<int> StoreHandler::PackCoins(int a) {
 }
 
 void StoreHandler::InAppItem(int a) {
-  if (std::optional<int> coins = PackCoins(a)) engine::Debug::Log(std::to_string(*coins) + " Coins");
+  std::optional<int> coins = PackCoins(a);
+  if (!coins) return;
+  engine::Debug::Log(std::to_string(*coins) + " Coins");
+  InAppPurchases::Buy(*InAppPurchases::CoinPackId(a));
 }
+
+void StoreHandler::BuyUnlockAll() { InAppPurchases::Buy(InAppPurchases::kUnlockAll); }
+
+void StoreHandler::BuyRemoveAds() { InAppPurchases::Buy(InAppPurchases::kRemoveAds); }
 
 void StoreHandler::MoveLeft() { engine::Debug::Log("Move Left"); }
 

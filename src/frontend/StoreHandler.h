@@ -1,6 +1,7 @@
 // The coin store's buttons. A pack button names the pack it stands for in
-// the log; there is no store to buy from, so it starts no purchase and
-// credits nothing (a bought pack arrives through Data.GoldAddition). The
+// the log and opens the in-app store's confirmation for it; the coins come
+// once the store reports the pack bought (InAppPurchases, Data.GoldAddition).
+// The unlock-all and remove-ads buttons buy those products the same way. The
 // paging buttons only log: the page is moved by the panel itself.
 #pragma once
 
@@ -15,6 +16,8 @@ class StoreHandler : public engine::Component {
 
   // Logs the pack's "<coins> Coins" line; any other index does nothing.
   void InAppItem(int a);
+  void BuyUnlockAll();
+  void BuyRemoveAds();
   void MoveLeft();
   void MoveRight();
 };

@@ -22,6 +22,9 @@ void BindSceneFields(ClassBinder<G>& b) {
   b.Field("nextlevelbtn", &G::nextlevelbtn);
   b.Field("levelfailScreen", &G::levelfailScreen);
   b.Field("levelcompleteScreen", &G::levelcompleteScreen);
+  b.Field("levelPaidText", &G::levelPaidText);
+  b.Field("levelPaidCoins", &G::levelPaidCoins, engine::Access::ReadOnly);
+  b.Field("levelPaidXP", &G::levelPaidXP, engine::Access::ReadOnly);
   b.Field("pauseScreen", &G::pauseScreen);
   b.Field("objectiveScreen", &G::objectiveScreen);
   b.Field("rateScreen", &G::rateScreen);

@@ -129,9 +129,15 @@ void GamePlayScript::NextLevel() {
   }
 }
 
-void GamePlayScript::LevelComplete() { StartCoroutine(LevelCompleteSequence()); }
+void GamePlayScript::LevelComplete() {
+  levelPaidCoins = levelPaidXP = 0;
+  countingLevelPay_ = true;
+  ++levelPaySequence_;
+  StartCoroutine(LevelCompleteSequence());
+}
 
 engine::Routine GamePlayScript::LevelCompleteSequence() {
+  const int sequence = levelPaySequence_;
   if (currentMode == GameMode::DrivingMode) {
     const int test = selectedDrivingTestPLayerPrefs;
     if (engine::GameObject* licence = LicenceFor(test)) licence->SetActive(true);
@@ -148,7 +154,18 @@ engine::Routine GamePlayScript::LevelCompleteSequence() {
   Sounds::PauseAllMusic();
   Sounds::PlaySound(levelcompleteSound);
   UnlockNextLevel();
+  // A sequence started again meanwhile counts on and writes the label itself.
+  if (sequence == levelPaySequence_) ShowLevelPaid();
   SetShown(levelcompleteScreen, true);
+}
+
+void GamePlayScript::ShowLevelPaid() {
+  countingLevelPay_ = false;
+  if (engine::Text* text = levelPaidText.get()) text->text = LevelPaidText(levelPaidCoins, levelPaidXP);
+}
+
+std::string GamePlayScript::LevelPaidText(int coins, int xp) {
+  return "+" + std::to_string(coins) + " COINS   +" + std::to_string(xp) + " XP";
 }
 
 engine::GameObject* GamePlayScript::LicenceFor(int test) const {

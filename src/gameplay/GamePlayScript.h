@@ -24,6 +24,7 @@
 namespace engine {
 class Animator;
 class AudioClip;
+class Text;
 }  // namespace engine
 
 class SpawnHandler;
@@ -74,6 +75,10 @@ class GamePlayScript : public engine::Component {
   ObjectRef callingScene;
   engine::Ref<pizzaboxoff> LookAtTarget;
   bool isskip = false;
+  // What completing the level paid, shown on the level-complete screen: the
+  // awards granted from LevelComplete until that screen shows.
+  engine::Ref<engine::Text> levelPaidText;
+  int levelPaidCoins = 0, levelPaidXP = 0;
 
   // --- Lifecycle -----------------------------------------------------------
   void Awake() override;  // the set-up
@@ -130,6 +135,11 @@ class GamePlayScript : public engine::Component {
   // with `flash`, its child `label` then shows for a while.
   engine::Routine PopUp(ObjectRef panel, int label, bool flash);
   TimerScript* Timer() const;
+  // "+300 COINS   +50 XP" on the level-complete screen.
+  void ShowLevelPaid();
+  static std::string LevelPaidText(int coins, int xp);
+  bool countingLevelPay_ = false;
+  int levelPaySequence_ = 0;  // the latest level-complete sequence started
 
   // The licence picture of a driving test (1 beginner, 2 advance, 3 pro), else none.
   engine::GameObject* LicenceFor(int test) const;

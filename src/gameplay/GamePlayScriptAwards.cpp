@@ -24,6 +24,7 @@ constexpr double kLabelSeconds = 1.2;
 void GamePlayScript::AddCoins(int a) {
   using namespace engine::PlayerPrefs;
   SetInt(PrefKeys::kTotalCoins, GetInt(PrefKeys::kTotalCoins, GameConstants::_TotalCoins) + a);
+  if (countingLevelPay_) levelPaidCoins += a;
   SetTextOf(ChildOf(Coins, kCoinLabel), std::to_string(a));
   SetShown(Coins, false);
   StartCoroutine(PopUp(Coins, kCoinLabel, true));
@@ -37,6 +38,7 @@ void GamePlayScript::ResetCoins() {
 void GamePlayScript::AddXP(int a) {
   using namespace engine::PlayerPrefs;
   SetInt(PrefKeys::kTotalXP, GetInt(PrefKeys::kTotalXP, PrefKeys::kDefaultTotalXP) + a);
+  if (countingLevelPay_) levelPaidXP += a;
   SetShown(XP, false);
   SetTextOf(ChildOf(XP, kXpGainLabel), "+" + std::to_string(a));
   StartCoroutine(PopUp(XP, kXpGainLabel, true));

@@ -12,6 +12,7 @@
 #include "loading/LoadingStatics.h"
 #include "platform/ads/AdSimulation.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/billing/BillingSimulation.h"
 #include "platform/engine/DebugDraw.h"
 #include "platform/engine/Random.h"
 #include "platform/kits/BindKits.h"
@@ -23,6 +24,7 @@ void DeclareClassSettings() {
   GameConstants::DeclareSettings();
   analytics::DeclareAnalyticsSettings();
   engine::ads::AdSimulation::DeclareSettings();
+  engine::billing::BillingSimulation::DeclareSettings();
   AdmobAdsManager::DeclareSettings();
   AppOpenAdManager::DeclareSettings();
   frontend::DeclareMainMenuSettings();
@@ -39,6 +41,7 @@ void ResetClassWideState() {
   loading::ResetLoadingStatics();
   analytics::ResetAnalyticsStatics();
   engine::ads::AdSimulation::ResetStatics();
+  engine::billing::BillingSimulation::ResetStatics();
   AdmobAdsManager::ResetStatics();
   AppOpenAdManager::ResetStatics();
   ads::ResetAdTriggerStatics();

@@ -6,7 +6,9 @@
 #include "analytics/AnalyticsStartup.h"
 #include "audio/SoundManager.h"
 #include "frontend/Data.h"
+#include "frontend/InAppPurchases.h"
 #include "frontend/RewardController.h"
+#include "platform/billing/BillingSimulation.h"
 #include "platform/engine/SceneManager.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/loading/LoadingScenes.h"
@@ -30,6 +32,8 @@ void CreatePersistentObjects() {
   ADsShower::rewardArrived.AddListener([] { RewardController::getRewardNow(); });
   AppOpenAdManager::CreatePersistent();
   Data::CreatePersistent();
+  // The simulated store sells what a real store's console would list.
+  for (auto& product : InAppPurchases::Catalogue()) engine::billing::BillingSimulation::Instance().AddProduct(product);
 }
 
 }  // namespace scenes

@@ -32,6 +32,13 @@ TEST(GameAppTest, SavedProgressSurvivesARestartButClassWideStateDoesNot) {
   EXPECT_EQ(GameConstants::currentMode, 1);
 }
 
+TEST(GameAppTest, OnlyTheRunThatFindsNoSavedProgressIsAFirstLaunch) {
+  app::TempDirectory dir("crust-app-first-launch");
+  { EXPECT_TRUE(app::GameApp(QuietIn(dir.path())).firstLaunch()); }
+  app::GameApp second(QuietIn(dir.path()));
+  EXPECT_FALSE(second.firstLaunch());
+}
+
 TEST(GameAppTest, AGarbageDatabaseStartsTheGameFromDefaults) {
   app::TempDirectory dir("crust-app-garbage");
   std::ofstream(dir.path() / "prefs.sqlite3", std::ios::binary) << std::string(4096, '\x5a') << "not a database";

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/MenuToast.h"
 #include "loading/DPLoadScreen.h"
 #include "loading/bars/LoadingProgress.h"
 #include "scenes/menu/MenuScreensFixture.h"
@@ -67,6 +68,27 @@ TEST_F(LevelSelectionHandlerTest, OneCoinShortOpensTheWatchVideoStoreAndStoresNo
     EXPECT_TRUE(menu->watchVideoStore->activeSelf());
     EXPECT_EQ(coinsText->text, "untouched");
   }
+}
+
+TEST_F(LevelSelectionHandlerTest, OneCoinShortSaysNotEnoughCoinsOnTheMenuAsTheStoreOpens) {
+  engine::GameObject* strip = engine::CreateUiObject("Toast", refs.canvas);
+  strip->SetActive(false);
+  menu->toast = strip->AddComponent<MenuToast>();
+  menu->toast->label = engine::CreateUiObject("Text", strip)->AddComponent<engine::Text>();
+  for (const ModePurchase& mode : kModes) {
+    SCOPED_TRACE(mode.name);
+    strip->SetActive(false);
+    menu->toast->label->text.clear();
+    SetCoins(mode.price - 1);
+    mode.buy(*handler);
+    EXPECT_TRUE(strip->activeSelf());
+    EXPECT_EQ(menu->toast->label->text, "Not enough coins");
+    EXPECT_TRUE(menu->watchVideoStore->activeSelf());
+  }
+  SetCoins(100);
+  strip->SetActive(false);
+  handler->UnlockDrivingtestMode();
+  EXPECT_FALSE(strip->activeSelf()) << "a mode bought says nothing";
 }
 
 TEST_F(LevelSelectionHandlerTest, AnAbsentBalanceIsZeroCoins) {

@@ -296,6 +296,57 @@ TEST_F(GamePlayLevelCompleteTest, EachCallRunsTheSequenceAgain) {
   EXPECT_EQ(Coins(), 1400);
 }
 
+TEST_F(GamePlayLevelCompleteTest, TheScreenShowsWhatCompletingTheLevelPaid) {
+  struct Case {
+    int menu;
+    int selected;
+    int callerCoins;  // what the trigger rules grant with the completion
+    double screenAfter;
+    int paidCoins;
+    const char* shown;
+  };
+  const Case cases[] = {{kMissionMenu, 3, 0, 2, 300, "+300 COINS   +50 XP"},
+                        {kDrivingMenu, 2, 100, 5, 300, "+300 COINS   +50 XP"},
+                        {kFreeMenu, 1, 0, 2, 0, "+0 COINS   +50 XP"},
+                        {kCareerMenu, 1, 0, 2, 0, "+0 COINS   +50 XP"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    engine::Engine local;
+    ResetClassWide();
+    prefs.DeleteAll();
+    Play(c.menu, c.selected, 1);
+    engine::Text* paid = MakeText("Paid", levelcompleteScreen);
+    paid->text = "untouched";
+    level->levelPaidText = paid;
+    level->AddCoins(70);  // a delivery before the end is not the completion's pay
+    level->LevelComplete();
+    level->AddXP(50);
+    if (c.callerCoins) level->AddCoins(c.callerCoins);
+    Seconds(c.screenAfter - 0.1);
+    EXPECT_EQ(paid->text, "untouched") << "filled as the screen shows";
+    Seconds(0.2);
+    ASSERT_TRUE(levelcompleteScreen->activeSelf());
+    EXPECT_EQ(paid->text, c.shown);
+    level->AddCoins(10);
+    EXPECT_EQ(level->levelPaidCoins, c.paidCoins) << "nothing is counted once the screen shows";
+  }
+}
+
+TEST_F(GamePlayLevelCompleteTest, ASequenceStartedAgainShowsAllItsCallsPaidSinceThen) {
+  Play(kMissionMenu, 2, 1);
+  engine::Text* paid = MakeText("Paid", levelcompleteScreen);
+  level->levelPaidText = paid;
+  level->LevelComplete();
+  Seconds(1);
+  level->LevelComplete();
+  Seconds(3);
+  EXPECT_EQ(paid->text, "+400 COINS   +0 XP");
+  level->levelPaidText = nullptr;
+  level->LevelComplete();
+  Seconds(3);
+  EXPECT_EQ(Coins(), 1600) << "a missing label costs nothing";
+}
+
 // --- Level failed ------------------------------------------------------------------
 
 TEST_F(GamePlayLevelTest, LevelFailedTakesTwoHundredXpOnlyFromEnoughXp) {

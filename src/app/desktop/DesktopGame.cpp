@@ -11,7 +11,9 @@
 #include "app/GameApp.h"
 #include "app/ProcessStats.h"
 #include "app/desktop/DesktopScenarioWindow.h"
+#include "platform/ads/overlay/AdCard.h"
 #include "platform/ads/overlay/AdOverlay.h"
+#include "platform/billing/overlay/StoreOverlay.h"
 #include "platform/net/PingService.h"
 #include "platform/net/ReachabilityMonitor.h"
 #include "platform/render/ImageStats.h"
@@ -159,7 +161,9 @@ std::optional<int> RunDesktop(const CommandLine& options, std::ostream& out) {
   input.Poll();  // the window's size before the first frame lays anything out
   laps.Lap("input");
   game.Boot(options.scene.empty() ? std::string(scenes::kStartupScene) : options.scene);
-  engine::ads::AdOverlay::Install();  // the simulated ads drawn as a player meets them
+  // The simulated ads drawn as a player meets them.
+  engine::ads::AdOverlay::Install()->card().SetFirstLaunch(game.firstLaunch());
+  engine::billing::StoreOverlay::Install();  // the store's confirmation card
   laps.Lap("first frame");
   bool firstFrameReported = false;
   auto reportFirstFrame = [&] {

@@ -23,6 +23,7 @@
 //   /Canvas/PauseScreen/Box/{Resume,Restart,Home}                  -> GamePlayScript
 //   /Canvas/LevelCompleteScreen/Box/{Next,Restart,Home}            Next is `nextlevelbtn`
 //   /Canvas/LevelCompleteScreen/Box/RateUs       -> GamePlayScript.ShowRateScreen
+//   /Canvas/LevelCompleteScreen/Box/Paid         `levelPaidText`: what completing the level paid
 //   /Canvas/LevelFailedScreen/Box/{Restart,Home}
 //   /Canvas/Blackout                             `blackoutImg`, full screen, hidden
 //
@@ -71,6 +72,7 @@ struct HudObjects {
   engine::GameObject* pauseScreen = nullptr;
   engine::GameObject* levelcompleteScreen = nullptr;
   engine::GameObject* nextlevelbtn = nullptr;
+  engine::Text* levelPaidText = nullptr;
   engine::GameObject* levelfailScreen = nullptr;
   engine::GameObject* blackoutImg = nullptr;
 };

@@ -60,6 +60,7 @@ void BuildLevelCompleteScreen(GameObject* canvas, GamePlayScript* controller, Hu
   AddButton(box, "Restart", ButtonSlot(1, 3), "RESTART", controller, "Restart");
   AddButton(box, "Home", ButtonSlot(2, 3), "HOME", controller, "Home");
   AddButton(box, "RateUs", UiBox{{1, 1}, {-130, -70}, {200, 90}}, "RATE", controller, "ShowRateScreen");
+  hud.levelPaidText = AddLabel(box, "Paid", UiBox{{0.5f, 0.5f}, {0, 20}, {1100, 100}}, "", 60);
 }
 
 void BuildLevelFailedScreen(GameObject* canvas, GamePlayScript* controller, HudObjects& hud) {

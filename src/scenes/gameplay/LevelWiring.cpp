@@ -44,6 +44,7 @@ void WireScreens(GamePlayScript& c, const HudObjects& hud) {
   c.nextlevelbtn = hud.nextlevelbtn;
   c.levelfailScreen = hud.levelfailScreen;
   c.levelcompleteScreen = hud.levelcompleteScreen;
+  c.levelPaidText = hud.levelPaidText;
   c.pauseScreen = hud.pauseScreen;
   c.objectiveScreen = hud.objectiveScreen;
   c.rateScreen = hud.rateScreen;

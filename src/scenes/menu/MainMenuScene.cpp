@@ -4,6 +4,7 @@
 #include "frontend/CarSelectionScript.h"
 #include "frontend/LevelSelectionHandler.h"
 #include "frontend/MainMenuScript.h"
+#include "frontend/MenuToast.h"
 #include "platform/audio/Assets.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Canvas.h"
@@ -14,6 +15,7 @@
 #include "scenes/menu/LevelSelectionScreen.h"
 #include "scenes/menu/MainPanel.h"
 #include "scenes/menu/MenuRefs.h"
+#include "scenes/menu/MenuToastBuilder.h"
 #include "scenes/menu/QuitPanel.h"
 #include "scenes/menu/SettingsPanel.h"
 #include "scenes/menu/StorePanel.h"
@@ -52,7 +54,8 @@ void WireMenu(MainMenuScript& menu, const MenuRefs& refs) {
 }
 
 // Screens later in the canvas draw above earlier ones: the top bar goes over
-// the menu's screens, the settings and the confirmation over everything.
+// the menu's screens, the settings and the confirmation over them, and the
+// toast over everything.
 void BuildScreens(MenuRefs& refs) {
   BuildMainPanel(refs);
   BuildLevelSelectionScreen(refs.canvas, refs);
@@ -62,6 +65,7 @@ void BuildScreens(MenuRefs& refs) {
   BuildMenuHeader(refs);
   BuildSettingsPanel(refs);
   BuildQuitPanel(refs);
+  refs.mainMenu->toast = BuildMenuToast(refs.canvas);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ using W = WatchVideoStore;
 void BindStoreHandler(engine::Registry& registry) {
   registry.Class<StoreHandler>("StoreHandler", [](ClassBinder<StoreHandler>& b) {
     b.Op("InAppItem", &StoreHandler::InAppItem);
+    b.Op("BuyUnlockAll", &StoreHandler::BuyUnlockAll);
+    b.Op("BuyRemoveAds", &StoreHandler::BuyRemoveAds);
     b.Op("MoveLeft", &StoreHandler::MoveLeft);
     b.Op("MoveRight", &StoreHandler::MoveRight);
   });

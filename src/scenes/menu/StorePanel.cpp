@@ -56,11 +56,20 @@ void BuildArrows(GameObject* box, StoreHandler* store, StorePager* pager, MenuRe
   right->onClick.AddBinding(pager, "NextPage");
 }
 
-void BuildFooter(GameObject* box, GameObject* panel, MenuRefs& refs) {
-  AddButton(box, "FreeCoins", UiBox{{0.5f, 0}, {-220, 100}, {380, 110}}, "FREE COINS", refs.mainMenu,
-            "WatchVideoStorepanel");
-  engine::Button* back =
-      AddButton(box, "Back", UiBox{{0.5f, 0}, {220, 100}, {300, 110}}, "BACK", refs.mainMenu, "BacktoMM");
+// Footer slot `index` (0..3) from the left.
+UiBox FooterSlot(int index, float width) {
+  return UiBox{{0.5f, 0}, {(static_cast<float>(index) - 1.5f) * 410, 100}, {width, 110}};
+}
+
+void BuildFooter(GameObject* box, GameObject* panel, StoreHandler* store, MenuRefs& refs) {
+  engine::Button* unlockAll =
+      AddButton(box, "UnlockAll", FooterSlot(0, 380), "UNLOCK ALL", refs.mainMenu, "ButtonClickSound");
+  unlockAll->onClick.AddBinding(store, "BuyUnlockAll");
+  engine::Button* removeAds =
+      AddButton(box, "RemoveAds", FooterSlot(1, 380), "REMOVE ADS", refs.mainMenu, "ButtonClickSound");
+  removeAds->onClick.AddBinding(store, "BuyRemoveAds");
+  AddButton(box, "FreeCoins", FooterSlot(2, 380), "FREE COINS", refs.mainMenu, "WatchVideoStorepanel");
+  engine::Button* back = AddButton(box, "Back", FooterSlot(3, 300), "BACK", refs.mainMenu, "BacktoMM");
   auto* closer = back->gameObject()->AddComponent<OffParent>();
   closer->Parent = panel;
   back->onClick.AddBinding(closer, "OffBar");
@@ -75,7 +84,7 @@ void BuildCoinStore(GameObject* canvas, MenuRefs& refs) {
   AddLabel(box, "Title", UiBox{{0.5f, 1}, {0, -80}, {1200, 110}}, "COIN STORE", 72);
   StorePager* pager = BuildPacks(box, store, refs);
   BuildArrows(box, store, pager, refs);
-  BuildFooter(box, panel, refs);
+  BuildFooter(box, panel, store, refs);
   refs.storePanel = panel;
   refs.store = store;
 }

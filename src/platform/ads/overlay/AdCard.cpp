@@ -67,6 +67,8 @@ void AdCard::Build() {
 
 void AdCard::Show(const std::optional<AdSimulation::ShownFullScreenAd>& ad, double now) {
   if (!ad) {
+    // The player has been welcomed once; from now on they come back.
+    if (shown_ && shown_->kind == FullScreenKind::AppOpen) greeting_ = Greeting::WelcomeBack;
     shown_.reset();
     root_->SetActive(false);
     return;
@@ -78,7 +80,7 @@ void AdCard::Show(const std::optional<AdSimulation::ShownFullScreenAd>& ad, doub
   if (ad->opened && !openedAt_) openedAt_ = now;
   shown_ = ad;
   secondsOpen_ = openedAt_ ? now - *openedAt_ : 0;
-  content_ = ContentFor(*ad, openedAt_ ? std::optional(secondsOpen_) : std::nullopt, countdownSeconds_);
+  content_ = ContentFor(*ad, openedAt_ ? std::optional(secondsOpen_) : std::nullopt, countdownSeconds_, greeting_);
   Apply();
   root_->SetActive(true);
 }

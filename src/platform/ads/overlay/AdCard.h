@@ -29,6 +29,9 @@ class AdCard {
   void Show(const std::optional<AdSimulation::ShownFullScreenAd>& ad, double now);
   // What a press of the close button does.
   void PressClose();
+  // Told by the app: on a first launch the first app-open card says
+  // "Welcome"; every later one, and every one on a later launch, "Welcome back".
+  void SetFirstLaunch(bool firstLaunch) { greeting_ = firstLaunch ? Greeting::Welcome : Greeting::WelcomeBack; }
 
   bool visible() const { return root_->activeSelf(); }
   const AdCardContent& content() const { return content_; }
@@ -51,6 +54,7 @@ class AdCard {
   double countdownSeconds_ = 0;
   double secondsOpen_ = 0;
   AdCardContent content_;
+  Greeting greeting_ = Greeting::WelcomeBack;
 };
 
 }  // namespace engine::ads

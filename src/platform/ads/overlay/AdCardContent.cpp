@@ -11,14 +11,14 @@ bool CountsDown(const AdSimulation::ShownFullScreenAd& ad) {
          ad.kind == FullScreenKind::RewardedInterstitial;
 }
 
-std::string TitleFor(const AdSimulation::ShownFullScreenAd& ad) {
+std::string TitleFor(const AdSimulation::ShownFullScreenAd& ad, Greeting greeting) {
   if (ad.network == AdNetwork::Secondary) return "Video ad";
   if (!ad.kind) return "Advertisement";
   switch (*ad.kind) {
     case FullScreenKind::Interstitial: return "Advertisement";
     case FullScreenKind::Rewarded: return "Rewarded ad";
     case FullScreenKind::RewardedInterstitial: return "Rewarded interstitial ad";
-    case FullScreenKind::AppOpen: return "Welcome back";
+    case FullScreenKind::AppOpen: return greeting == Greeting::Welcome ? "Welcome" : "Welcome back";
   }
   return "Advertisement";
 }
@@ -48,9 +48,9 @@ void CountDown(const AdSimulation::ShownFullScreenAd& ad, double secondsOpen, do
 }  // namespace
 
 AdCardContent ContentFor(const AdSimulation::ShownFullScreenAd& ad, std::optional<double> secondsOpen,
-                         double countdownSeconds) {
+                         double countdownSeconds, Greeting greeting) {
   AdCardContent content;
-  content.title = TitleFor(ad);
+  content.title = TitleFor(ad, greeting);
   content.detail = std::string(ToString(ad.network)) + " network \u00b7 " + ad.adUnitId;
   const bool appOpen = ad.kind == FullScreenKind::AppOpen;
   content.closeStyle = appOpen ? CloseStyle::Wide : CloseStyle::Corner;

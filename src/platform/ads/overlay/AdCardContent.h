@@ -29,8 +29,12 @@ struct AdCardContent {
   bool earns = false;  // closing now earns the reward (or completes the video)
 };
 
+// How the app-open card greets the player: a player new to the game has
+// nobody to welcome back.
+enum class Greeting { Welcome, WelcomeBack };
+
 // secondsOpen: none while the opening is still to come.
 AdCardContent ContentFor(const AdSimulation::ShownFullScreenAd& ad, std::optional<double> secondsOpen,
-                         double countdownSeconds);
+                         double countdownSeconds, Greeting greeting = Greeting::WelcomeBack);
 
 }  // namespace engine::ads

@@ -32,6 +32,19 @@ class AdOverlayCardTest : public OverlayFixture {
     return ad;
   }
 
+  // A loaded app-open ad, shown; none when the load failed.
+  std::shared_ptr<AppOpenAd> ShowAppOpen() {
+    std::shared_ptr<AppOpenAd> ad;
+    AppOpenAd::Load(
+        "app-open", engine::ScreenOrientation::LandscapeLeft, AdRequest::Default(),
+        [&ad](std::shared_ptr<AppOpenAd> loaded, const std::optional<AdError>&) { ad = std::move(loaded); });
+    Frames(2);
+    if (!ad || !ad->CanShowAd()) return nullptr;
+    ad->Show();
+    Frames(1);
+    return ad;
+  }
+
   ThreadJournal journal;
 };
 
@@ -255,6 +268,29 @@ TEST_F(AdOverlayCardTest, AppOpenCardContinuesToTheAppWithItsWideButton) {
   TapCentreOf(kClose);
   EXPECT_EQ(journal.Take(), "dismissed");
   EXPECT_FALSE(card().visible());
+}
+
+TEST_F(AdOverlayCardTest, FirstLaunchWelcomesOnceThenWelcomesBack) {
+  card().SetFirstLaunch(true);
+  ASSERT_TRUE(ShowAppOpen());
+  EXPECT_EQ(TextOf("/AdOverlay/Card/Panel/Title"), "Welcome");
+  TapCentreOf(kClose);
+  Frames(1);
+  ASSERT_FALSE(card().visible());
+
+  ASSERT_TRUE(ShowAppOpen());
+  EXPECT_EQ(TextOf("/AdOverlay/Card/Panel/Title"), "Welcome back");
+}
+
+TEST_F(AdOverlayCardTest, OtherAdsLeaveTheFirstWelcomeForTheAppOpenCard) {
+  card().SetFirstLaunch(true);
+  auto interstitial = LoadedInterstitial();
+  interstitial->Show();
+  Frames(2);
+  TapCentreOf(kClose);
+  Frames(1);
+  ASSERT_TRUE(ShowAppOpen());
+  EXPECT_EQ(TextOf("/AdOverlay/Card/Panel/Title"), "Welcome");
 }
 
 TEST_F(AdOverlayCardTest, ANewAdStartsItsOwnCountdown) {

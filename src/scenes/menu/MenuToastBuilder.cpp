@@ -1,0 +1,25 @@
+#include "scenes/menu/MenuToastBuilder.h"
+
+#include "frontend/MenuToast.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/gameplay/HudWidgets.h"
+
+namespace scenes {
+
+namespace {
+
+const engine::Color kStrip{0.05f, 0.05f, 0.07f, 0.9f};
+
+}  // namespace
+
+MenuToast* BuildMenuToast(engine::GameObject* canvas) {
+  engine::Image* strip = AddImage(canvas, "Toast", UiBox{{0.5f, 0}, {0, 260}, {900, 120}}, kStrip);
+  auto* toast = strip->gameObject()->AddComponent<MenuToast>();
+  toast->background = strip;
+  toast->label = AddLabel(strip->gameObject(), "Text", UiBox{{0.5f, 0.5f}, {0, 0}, {860, 100}}, "", 52);
+  strip->gameObject()->SetActive(false);
+  return toast;
+}
+
+}  // namespace scenes
