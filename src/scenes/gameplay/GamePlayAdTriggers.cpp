@@ -4,6 +4,7 @@
 #include "ads/CustomAdCaller.h"
 #include "ads/DelayAdTimer.h"
 #include "platform/ui/Text.h"
+#include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 
 namespace scenes {
@@ -33,14 +34,14 @@ GameObject* BuildMaxAdsCaller(GameObject* canvas) {
 
 GameObject* BuildAdLoadingPanel(GameObject* canvas, GameObject* maxAdsCaller) {
   GameObject* panel = AddScreen(canvas, "AdLoadingPanel");
-  AddLabel(panel, "Text", UiBox{{0.5f, 0.5f}, {0, 0}, {900, 120}}, "Loading Ad...", 64);
+  AddLabel(panel, "Text", InBannerFreeArea({0, 0}, {900, 120}), "Loading Ad...", 64);
   panel->AddComponent<CustomAdCaller>()->MaxAdsCaller = maxAdsCaller;
   return panel;
 }
 
 // Empty until a free ride starts counting.
 void BuildFreeRideTimer(GameObject* canvas, GameObject* adLoadingPanel) {
-  engine::Text* text = AddLabel(canvas, "FreeRideAdTimer", UiBox{{0.5f, 1}, {0, -60}, {260, 80}}, "", 48);
+  engine::Text* text = AddLabel(canvas, "FreeRideAdTimer", UiBox{{0.5f, 1}, {0, -kBelowTopBanners}, {260, 80}}, "", 48);
   auto* timer = text->gameObject()->AddComponent<DelayAdTimer>();
   timer->AdText = text;
   timer->AdloadingP = adLoadingPanel;

@@ -17,6 +17,9 @@ using engine::GameObject;
 
 const engine::Vector2 kPadSize{200, 200};
 
+// The left thumb's controls start right of the medium banner's slot.
+constexpr float kLeftThumbX = 920;
+
 UiBox LeftSide(float x) { return UiBox{{0, 0}, {x, 160}, kPadSize}; }
 UiBox RightSide(float x) { return UiBox{{1, 0}, {-x, 160}, kPadSize}; }
 
@@ -47,7 +50,8 @@ void Reset(GameObject* group, engine::MotorbikeController* bike) {
 // Slides from -1 (full left) to 1 (full right) under the thumb, and springs
 // back to straight ahead when the thumb lifts.
 void SteeringSlider(GameObject* group, engine::MotorbikeController* bike) {
-  auto* slider = AddPanel(group, "Steering", UiBox{{0, 0}, {300, 160}, {500, 120}})->AddComponent<engine::Slider>();
+  auto* slider =
+      AddPanel(group, "Steering", UiBox{{0, 0}, {kLeftThumbX + 120, 160}, {440, 120}})->AddComponent<engine::Slider>();
   slider->SetMinValue(-1);
   slider->SetMaxValue(1);
   slider->SetValueWithoutNotify(0);
@@ -66,7 +70,8 @@ void BuildDrivingControls(GameObject* canvas, GamePlayScript* controller, HudObj
   hud.bikeControlBtns = AddPanel(canvas, "BikeControlBtns", Stretch());
   hud.gpButtons = AddPanel(hud.bikeControlBtns, "gpButtons", Stretch());
   hud.rccButtons = AddPanel(hud.bikeControlBtns, "rccButtons", Stretch());
-  AddButton(hud.rccButtons, "ShowGP", UiBox{{0, 0}, {160, 420}, {220, 100}}, "BUTTONS", controller, "ShowGPButtons");
+  AddButton(hud.rccButtons, "ShowGP", UiBox{{0, 0}, {kLeftThumbX + 120, 420}, {220, 100}}, "BUTTONS", controller,
+            "ShowGPButtons");
   hud.rccButtons->SetActive(false);
   hud.bikeControlBtns->SetActive(false);  // shown when the driving starts
 }
@@ -75,8 +80,8 @@ void AddDrivingButtons(const HudObjects& hud, engine::MotorbikeController* bike)
   GameObject* pad = hud.gpButtons;
   Throttle(pad, bike);
   Brake(pad, bike);
-  SteerButton(pad, "Left", LeftSide(160), "<", bike, "-1");
-  SteerButton(pad, "Right", LeftSide(400), ">", bike, "1");
+  SteerButton(pad, "Left", LeftSide(kLeftThumbX), "<", bike, "-1");
+  SteerButton(pad, "Right", LeftSide(kLeftThumbX + 240), ">", bike, "1");
   Reset(pad, bike);
   GameObject* alternative = hud.rccButtons;
   Throttle(alternative, bike);

@@ -45,7 +45,8 @@ GameObject* LicencePicture(GameObject* holder, const std::string& name, const st
 }  // namespace
 
 void BuildTimerPanel(GameObject* canvas, HudObjects& hud) {
-  hud.timerPanel = AddImage(canvas, "TimerPanel", UiBox{{0.5f, 1}, {0, -60}, {260, 90}}, kPanel)->gameObject();
+  hud.timerPanel =
+      AddImage(canvas, "TimerPanel", UiBox{{0.5f, 1}, {0, -kBelowTopBanners}, {260, 90}}, kPanel)->gameObject();
   hud.timeText = AddLabel(hud.timerPanel, "TimeText", UiBox{{0.5f, 0.5f}, {0, 0}, {240, 80}}, "0", 56);
   hud.timerPanel->SetActive(false);  // a timed level shows it when the countdown starts
 }
@@ -67,7 +68,7 @@ void BuildCityMap(GameObject* canvas, HudObjects& hud) {
 }
 
 void BuildParkingGauge(GameObject* canvas, HudObjects& hud) {
-  hud.parkingImg = AddImage(canvas, "ParkingGauge", UiBox{{0.5f, 0.5f}, {0, 220}, {180, 180}}, kGauge);
+  hud.parkingImg = AddImage(canvas, "ParkingGauge", UiBox{{0.5f, 0.5f}, {0, 160}, {180, 180}}, kGauge);
   hud.parkingImg->type = engine::Image::Type::Filled;
   hud.parkingImg->fillMethod = engine::Image::FillMethod::Radial360;
   hud.parkingImg->SetFillAmount(0);

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 
 namespace scenes {
@@ -18,8 +19,9 @@ using engine::GameObject;
 const engine::Color kBox{0.12f, 0.14f, 0.2f, 0.95f};
 const engine::Vector2 kButtonSize{300, 110};
 
+// Boxes and their buttons stay where no banner can cover them.
 GameObject* ContentBox(GameObject* screen, engine::Vector2 size) {
-  return AddImage(screen, "Box", UiBox{{0.5f, 0.5f}, {0, 0}, size}, kBox)->gameObject();
+  return AddImage(screen, "Box", InBannerFreeArea({0, 0}, size), kBox)->gameObject();
 }
 
 // A row of buttons along the box's bottom, `index` of `count` from the left.
@@ -31,7 +33,7 @@ UiBox ButtonSlot(int index, int count) {
 
 GameObject* TitledScreen(GameObject* canvas, const std::string& name, const std::string& title) {
   GameObject* screen = AddScreen(canvas, name);
-  AddLabel(ContentBox(screen, {1200, 600}), "Title", UiBox{{0.5f, 1}, {0, -100}, {1100, 120}}, title, 80);
+  AddLabel(ContentBox(screen, {1080, 600}), "Title", UiBox{{0.5f, 1}, {0, -100}, {1000, 120}}, title, 80);
   return screen;
 }
 
@@ -40,8 +42,8 @@ GameObject* Box(GameObject* screen) { return screen->GetChild(0); }
 // A text screen: the text first in its box, then its buttons.
 GameObject* TextScreen(GameObject* canvas, const std::string& name) {
   GameObject* screen = AddScreen(canvas, name);
-  GameObject* box = ContentBox(screen, {1300, 650});
-  AddLabel(box, "Text", UiBox{{0.5f, 0.5f}, {0, 60}, {1200, 420}}, "", 48);
+  GameObject* box = ContentBox(screen, {1080, 650});
+  AddLabel(box, "Text", UiBox{{0.5f, 0.5f}, {0, 60}, {1000, 420}}, "", 48);
   return screen;
 }
 
@@ -90,12 +92,12 @@ void BuildObjectiveScreen(GameObject* canvas, GamePlayScript* controller, HudObj
 void BuildConversationPanel(GameObject* canvas, GamePlayScript* controller, HudObjects& hud) {
   GameObject* panel = AddPanel(canvas, "ConversationPanelWindow", Stretch());
   hud.conversationPanelWindow = panel;
-  GameObject* box =
-      AddImage(panel, "ConversationDialogbox", UiBox{{0.5f, 0}, {0, 190}, {1600, 300}}, kBox)->gameObject();
-  AddLabel(box, "Line", UiBox{{0.5f, 0.5f}, {0, 0}, {1540, 260}}, "", 46);
+  GameObject* box = AddImage(panel, "ConversationDialogbox", InBannerFreeArea({0, 0}, {1080, 240}), kBox)->gameObject();
+  AddLabel(box, "Line", UiBox{{0.5f, 0.5f}, {0, 0}, {1040, 200}}, "", 46);
   box->SetActive(false);
   hud.conversationDialogbox = box;
-  AddButton(panel, "Skip", UiBox{{1, 1}, {-180, -80}, {280, 100}}, "SKIP", controller, "OkGotIt");
+  // In the HUD's top row, between the small banners' reach and the city map.
+  AddButton(panel, "Skip", UiBox{{0.5f, 1}, {290, -kBelowTopBanners}, {280, 100}}, "SKIP", controller, "OkGotIt");
 }
 
 }  // namespace

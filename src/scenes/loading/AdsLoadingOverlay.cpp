@@ -5,6 +5,7 @@
 #include "loading/bars/LoadingProgress.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiObjects.h"
+#include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 #include "scenes/loading/LoadingWidgets.h"
 
@@ -26,7 +27,7 @@ engine::GameObject* BuildAdsLoadingOverlay(Handler& manager) {
   overlay->SetActive(false);
   overlay->AddComponent<engine::Canvas>()->sortingOrder = kOverlayOrder;
   AddImage(overlay, "Backdrop", Stretch(), engine::Color{0, 0, 0, 0.85f});
-  AddLabel(overlay, "Title", UiBox{{0.5f, 0.5f}, {0, 0}, {1000, 100}}, "Loading...", 64);
+  AddLabel(overlay, "Title", InBannerFreeArea({0, 0}, {1000, 100}), "Loading...", 64);
   auto* bar = overlay->AddComponent<LoadingProgress>();
   bar->slider = AddFilledBar(overlay, "LoadingBar");
   bar->ShowLoadingAmount = AddPercentText(overlay, "LoadingText");

@@ -4,6 +4,7 @@
 #include "loading/ProgressBar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 #include "scenes/loading/LoadingWidgets.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 engine::GameObject* BuildLoadingBar() {
   engine::GameObject* canvas = AddLoadingCanvas("Canvas", engine::Color{0.05f, 0.05f, 0.07f, 1});
-  AddLabel(canvas, "LoadingText", UiBox{{0.5f, 0.3f}, {0, 0}, {800, 80}}, "Loading...", 56);
+  AddLabel(canvas, "LoadingText", InBannerFreeArea({0, -160}, {800, 80}), "Loading...", 56);
   AddPercentSlider(canvas, "ProgressBar")->gameObject()->AddComponent<ProgressBar>();
   return canvas;
 }
@@ -25,7 +26,7 @@ void BuildLoadScreen() { BuildLoadingBar(); }
 void BuildLoadScreenPressToContinue() {
   engine::GameObject* canvas = BuildLoadingBar();
   engine::Text* prompt =
-      AddLabel(canvas, "PressAnyKey", UiBox{{0.5f, 0.5f}, {0, 0}, {1200, 100}}, "Press any key to continue", 64);
+      AddLabel(canvas, "PressAnyKey", InBannerFreeArea({0, 60}, {1080, 100}), "Press any key to continue", 64);
   prompt->gameObject()->AddComponent<PressAnyKeyToContinue>();
 }
 

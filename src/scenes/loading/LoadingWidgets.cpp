@@ -5,6 +5,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
+#include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 
 namespace scenes {
@@ -13,7 +14,8 @@ namespace {
 
 const engine::Color kTrack{0.15f, 0.15f, 0.18f, 1};
 const engine::Color kFill{0.95f, 0.55f, 0.10f, 1};
-const UiBox kBarBox{{0.5f, 0.18f}, {0, 0}, {1200, 40}};
+// Low in the area the banners leave free, the percentage under the bar.
+const UiBox kBarBox = InBannerFreeArea({0, -280}, {1000, 40});
 
 }  // namespace
 
@@ -34,7 +36,7 @@ engine::Image* AddFilledBar(engine::GameObject* parent, const std::string& name)
 }
 
 engine::Text* AddPercentText(engine::GameObject* parent, const std::string& name) {
-  return AddLabel(parent, name, UiBox{{0.5f, 0.11f}, {0, 0}, {400, 60}}, "0%", 40);
+  return AddLabel(parent, name, InBannerFreeArea({0, -355}, {400, 60}), "0%", 40);
 }
 
 engine::Slider* AddPercentSlider(engine::GameObject* parent, const std::string& name) {

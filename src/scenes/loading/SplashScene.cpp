@@ -3,6 +3,7 @@
 #include "ads/AdmobAdsManager.h"
 #include "ads/AppOpenAdManager.h"
 #include "loading/loadingBarManager.h"
+#include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 #include "scenes/loading/AdsLoadingOverlay.h"
 #include "scenes/loading/LoadingWidgets.h"
@@ -11,7 +12,7 @@ namespace scenes {
 
 void BuildSplashScene() {
   engine::GameObject* canvas = AddLoadingCanvas("Canvas", engine::Color{0.08f, 0.06f, 0.05f, 1});
-  AddLabel(canvas, "Title", UiBox{{0.5f, 0.6f}, {0, 0}, {1400, 200}}, "Crust Courier", 120);
+  AddLabel(canvas, "Title", InBannerFreeArea({0, 180}, {1100, 200}), "Crust Courier", 120);
   auto* bar = engine::GameObject::Create("LoadingBarManager")->AddComponent<loadingBarManager>();
   bar->slider = AddFilledBar(canvas, "LoadingBar");
   bar->ShowLoadingAmount = AddPercentText(canvas, "LoadingText");

@@ -7,6 +7,7 @@
 #include "platform/audio/Assets.h"
 #include "platform/engine/Reflection.h"
 #include "platform/ui/Button.h"
+#include "scenes/BannerFreeArea.h"
 #include "scenes/audio/GameClips.h"
 #include "scenes/gameplay/HudWidgets.h"
 #include "scenes/menu/GarageBackdrop.h"
@@ -20,19 +21,19 @@ using engine::GameObject;
 
 const engine::Color kPriceBar{0.1f, 0.1f, 0.12f, 0.85f};
 const engine::Color kResultBox{0.12f, 0.14f, 0.2f, 0.97f};
-const UiBox kActionSlot{{0.5f, 0}, {0, 110}, {380, 120}};
+const UiBox kActionSlot = InBannerFreeArea({0, -365}, {380, 120});
 
 GameObject* Button(GameObject* panel, const char* name, const UiBox& box, const char* caption) {
   return AddPlainButton(panel, name, box, caption)->gameObject();
 }
 
 void BuildButtons(GameObject* panel, CarSelectionScript* garage) {
-  garage->previousButton = Button(panel, "Previous", UiBox{{0, 0.5f}, {110, 0}, {140, 220}}, "<");
-  garage->nextButton = Button(panel, "Next", UiBox{{1, 0.5f}, {-110, 0}, {140, 220}}, ">");
+  garage->previousButton = Button(panel, "Previous", UiBox{{0, 0.5f}, {870, -60}, {140, 220}}, "<");
+  garage->nextButton = Button(panel, "Next", UiBox{{1, 0.5f}, {-110, -60}, {140, 220}}, ">");
   garage->selectButton = Button(panel, "Select", kActionSlot, "SELECT");
   garage->purchaseButton = Button(panel, "Purchase", kActionSlot, "BUY");
-  garage->backButton = Button(panel, "Back", UiBox{{0, 0}, {200, 100}, {300, 110}}, "BACK");
-  GameObject* priceBar = AddImage(panel, "PriceBar", UiBox{{0.5f, 0}, {0, 250}, {380, 100}}, kPriceBar)->gameObject();
+  garage->backButton = Button(panel, "Back", MenuScreenBack(), "BACK");
+  GameObject* priceBar = AddImage(panel, "PriceBar", InBannerFreeArea({0, -225}, {380, 100}), kPriceBar)->gameObject();
   AddLabel(priceBar, "Price", UiBox{{0.5f, 0.5f}, {0, 0}, {380, 100}}, "0", 56);
   garage->priceBar = priceBar;
 }
@@ -40,7 +41,7 @@ void BuildButtons(GameObject* panel, CarSelectionScript* garage) {
 // The grant behind the button is the unlock-everything countdown: each
 // rewarded video counts one toward it.
 void BuildUnlockAll(GameObject* panel, CarSelectionScript* garage, MenuRefs& refs) {
-  engine::Button* button = AddPlainButton(panel, "UnlockAll", UiBox{{1, 1}, {-260, -220}, {420, 110}}, "UNLOCK ALL");
+  engine::Button* button = AddPlainButton(panel, "UnlockAll", UiBox{{1, 1}, {-260, -310}, {420, 110}}, "UNLOCK ALL");
   auto* reward = button->gameObject()->AddComponent<RewardController>();
   button->onClick.AddBinding(reward, "PlayRewardedVideo");
   if (refs.mainMenu) reward->adCompletedEvent.AddBinding(refs.mainMenu, "UnlockAll");
@@ -49,9 +50,9 @@ void BuildUnlockAll(GameObject* panel, CarSelectionScript* garage, MenuRefs& ref
 
 void BuildPurchasePanel(GameObject* panel, CarSelectionScript* garage) {
   GameObject* result = AddScreen(panel, "PurchasePanel");
-  AddLabel(result, "Success", UiBox{{0.5f, 0.5f}, {0, 80}, {1000, 120}}, "PURCHASE SUCCESSFUL!", 64);
-  AddLabel(result, "Failure", UiBox{{0.5f, 0.5f}, {0, 80}, {1000, 120}}, "NOT ENOUGH COINS", 64);
-  AddButton(result, "Close", UiBox{{0.5f, 0.5f}, {0, -120}, {300, 110}}, "OK", garage, "ClosePurchasePannel");
+  AddLabel(result, "Success", InBannerFreeArea({0, 80}, {1000, 120}), "PURCHASE SUCCESSFUL!", 64);
+  AddLabel(result, "Failure", InBannerFreeArea({0, 80}, {1000, 120}), "NOT ENOUGH COINS", 64);
+  AddButton(result, "Close", InBannerFreeArea({0, -120}, {300, 110}), "OK", garage, "ClosePurchasePannel");
   garage->purchasePannel = result;
 }
 
@@ -65,7 +66,7 @@ void BuildGarage(GameObject* canvas, MenuRefs& refs) {
   garage->buttonclicksound = engine::Assets::Clip(clips::kButtonClick);
   garage->_LSSobject = refs.levelSelectionScreen;
   panel->AddComponent<GarageBackdrop>()->backdrop = canvas->FindChild("Backdrop");
-  AddLabel(panel, "Title", UiBox{{0.5f, 1}, {0, -110}, {1200, 110}}, "GARAGE", 72);
+  AddLabel(panel, "Title", MenuScreenTitle(), "GARAGE", 72);
   BuildButtons(panel, garage);
   BuildUnlockAll(panel, garage, refs);
   BuildPurchasePanel(panel, garage);

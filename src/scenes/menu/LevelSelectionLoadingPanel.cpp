@@ -5,6 +5,7 @@
 #include "ads/LoadingAds.h"
 #include "loading/bars/LoadingProgress.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 #include "scenes/loading/LoadingWidgets.h"
 #include "scenes/menu/LevelSelectionParts.h"
@@ -23,7 +24,7 @@ engine::GameObject* BuildLoadingPanel(engine::GameObject* screen) {
   engine::GameObject* panel = AddImage(screen, "LoadingPanel", Stretch(), kBackdrop)->gameObject();
   panel->SetActive(false);
   panel->AddComponent<engine::Canvas>()->sortingOrder = kLoadingPanelOrder;
-  AddLabel(panel, "Title", UiBox{{0.5f, 0.5f}, {0, 60}, {1000, 100}}, "Loading...", 64);
+  AddLabel(panel, "Title", InBannerFreeArea({0, 60}, {1000, 100}), "Loading...", 64);
   auto* bar = panel->AddComponent<LoadingProgress>();
   bar->slider = AddFilledBar(panel, "LoadingBar");
   bar->ShowLoadingAmount = AddPercentText(panel, "LoadingText");

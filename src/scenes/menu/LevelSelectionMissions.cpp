@@ -7,6 +7,7 @@
 #include "frontend/RewardController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 #include "scenes/menu/LevelSelectionPanelSwitch.h"
 #include "scenes/menu/LevelSelectionParts.h"
@@ -24,7 +25,10 @@ const engine::Color kOutline{1.0f, 0.85f, 0.2f, 0.45f};
 // Twice the strip's centring offset for mission 1, so mission n sits at
 // its slot's centre when the strip is at CentreOfMission(n).
 constexpr float kStripWidth = 8752;
-constexpr float kButtonHeight = 340;
+// The strip runs the canvas's width between the medium banner's slot and the
+// top bar, where no banner reaches whichever missions it has scrolled to.
+constexpr float kButtonHeight = 170;
+constexpr float kStripY = 742;
 
 UiBox MissionSlot(int mission) {
   const auto x = static_cast<float>(L::kMissionSlotWidth / 2 + L::kMissionSlotWidth * (mission - 1));
@@ -36,11 +40,12 @@ void AddMissionButton(GameObject* strip, int mission, L* handler, MenuRefs& refs
   engine::Button* button =
       AddButton(strip, "Mission" + number, MissionSlot(mission), number, handler, "MissionsPlayLevel", {number});
   GameObject* object = button->gameObject();
-  GameObject* outline = AddImage(object, "Outline", UiBox{{0.5f, 0.5f}, {0, 0}, {430, 370}}, kOutline)->gameObject();
+  GameObject* outline =
+      AddImage(object, "Outline", UiBox{{0.5f, 0.5f}, {0, 0}, {430, kButtonHeight + 30}}, kOutline)->gameObject();
   outline->SetActive(false);
   GameObject* lock = AddImage(object, "Lock", Stretch(), kLockShade)->gameObject();
-  AddLabel(lock, "Locked", UiBox{{0.5f, 0.5f}, {0, 50}, {360, 80}}, "LOCKED", 40);
-  engine::Button* video = AddPlainButton(object, "VideoButton", UiBox{{0.5f, 0}, {0, 70}, {320, 100}}, "WATCH VIDEO");
+  AddLabel(lock, "Locked", UiBox{{0.5f, 0.5f}, {0, 35}, {360, 60}}, "LOCKED", 40);
+  engine::Button* video = AddPlainButton(object, "VideoButton", UiBox{{0.5f, 0}, {0, 40}, {320, 60}}, "WATCH VIDEO");
   auto* reward = video->gameObject()->AddComponent<RewardController>();
   video->onClick.AddBinding(reward, "PlayRewardedVideo");
   reward->adCompletedEvent.AddBinding(handler, "VideoBtnAdComplete");
@@ -57,9 +62,9 @@ void AddClick(engine::Button* button, MenuRefs& refs) {
 }
 
 void AddArrows(GameObject* panel, L* handler) {
-  const engine::Vector2 size{140, 220};
-  AddButton(panel, "LeftArrow", UiBox{{0, 0.5f}, {90, 0}, size}, "<", handler, "MissionMoveLeft");
-  AddButton(panel, "RightArrow", UiBox{{1, 0.5f}, {-90, 0}, size}, ">", handler, "MissionMoveRight");
+  const engine::Vector2 size{140, kButtonHeight};
+  AddButton(panel, "LeftArrow", UiBox{{0, 0}, {80, kStripY}, size}, "<", handler, "MissionMoveLeft");
+  AddButton(panel, "RightArrow", UiBox{{1, 0}, {-80, kStripY}, size}, ">", handler, "MissionMoveRight");
 }
 
 }  // namespace
@@ -67,14 +72,14 @@ void AddArrows(GameObject* panel, L* handler) {
 GameObject* BuildMissionPanel(GameObject* screen, L* handler, GameObject* modePanel, MenuRefs& refs) {
   GameObject* panel = AddPanel(screen, "MissionPanel", Stretch());
   panel->SetActive(false);
-  AddLabel(panel, "Title", UiBox{{0.5f, 1}, {0, -110}, {1200, 110}}, "MISSIONS", 72);
-  GameObject* viewport = AddPanel(panel, "Viewport", UiBox{{0.5f, 0.5f}, {0, 0}, {1620, 420}});
+  AddLabel(panel, "Title", InBannerFreeArea({0, 120}, {1000, 110}), "MISSIONS", 72);
+  GameObject* viewport = AddPanel(panel, "Viewport", UiBox{{0.5f, 0}, {0, kStripY}, {1620, kButtonHeight + 40}});
   GameObject* strip = AddPanel(viewport, "Strip", UiBox{{0.5f, 0.5f}, {0, 0}, {kStripWidth, kButtonHeight}});
   handler->missionPannel = strip->GetComponent<engine::RectTransform>();
   for (int mission = 1; mission <= kMissionButtons; ++mission) AddMissionButton(strip, mission, handler, refs);
   AddArrows(panel, handler);
 
-  engine::Button* back = AddPlainButton(panel, "Back", UiBox{{0, 0}, {200, 100}, {300, 110}}, "BACK");
+  engine::Button* back = AddPlainButton(panel, "Back", MenuScreenBack(), "BACK");
   AddClick(back, refs);
   auto* change = back->gameObject()->AddComponent<LevelSelectionPanelSwitch>();
   change->show.emplace_back(modePanel);

@@ -5,6 +5,7 @@
 #include "frontend/LevelSelectionHandler.h"
 #include "frontend/MainMenuScript.h"
 #include "platform/ui/Button.h"
+#include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 #include "scenes/menu/LevelSelectionModeLock.h"
 #include "scenes/menu/LevelSelectionPanelSwitch.h"
@@ -19,11 +20,13 @@ using engine::GameObject;
 using L = LevelSelectionHandler;
 
 const engine::Color kLockShade{0.05f, 0.05f, 0.08f, 0.8f};
-const engine::Vector2 kCardSize{400, 520};
+const engine::Vector2 kCardSize{520, 280};
 
+// Two by two in the banners' free area, row by row from the top left.
 UiBox CardSlot(int slot) {
-  const float x = (static_cast<float>(slot) - 1.5f) * 460;
-  return UiBox{{0.5f, 0.5f}, {x, 40}, kCardSize};
+  const float x = static_cast<float>(slot % 2) * 570 - 285;
+  const float y = 180 - static_cast<float>(slot / 2) * 310;
+  return InBannerFreeArea({x, y}, kCardSize);
 }
 
 struct ModeCard {
@@ -46,8 +49,8 @@ const ModeCard kCards[] = {
 
 void AddLock(engine::Button* mode, const ModeCard& card, L* handler) {
   GameObject* lock = AddImage(mode->gameObject(), "Lock", Stretch(), kLockShade)->gameObject();
-  AddLabel(lock, "Locked", UiBox{{0.5f, 0.5f}, {0, 60}, {360, 80}}, "LOCKED", 44);
-  AddButton(lock, "Buy", UiBox{{0.5f, 0}, {0, 80}, {320, 110}}, std::to_string(card.price), handler, card.buy);
+  AddLabel(lock, "Locked", UiBox{{0.5f, 0.5f}, {0, 50}, {360, 70}}, "LOCKED", 44);
+  AddButton(lock, "Buy", UiBox{{0.5f, 0}, {0, 65}, {320, 100}}, std::to_string(card.price), handler, card.buy);
   auto* watch = mode->gameObject()->AddComponent<LevelSelectionModeLock>();
   watch->flagKey = std::string(card.flagKey);
   watch->lockObject = lock;
@@ -65,7 +68,7 @@ void AddSwitch(engine::Button* button, GameObject* show, GameObject* hide) {
 
 GameObject* BuildModePanel(GameObject* screen, L* handler, GameObject* testPanel, MenuRefs& refs) {
   GameObject* panel = AddPanel(screen, "ModePanel", Stretch());
-  AddLabel(panel, "Title", UiBox{{0.5f, 1}, {0, -110}, {1200, 110}}, "SELECT MODE", 72);
+  AddLabel(panel, "Title", MenuScreenTitle(), "SELECT MODE", 72);
   int slot = 0;
   for (const ModeCard& card : kCards) {
     engine::Button* mode = AddButton(panel, card.name, CardSlot(slot++), card.caption, handler, card.play);
@@ -75,7 +78,7 @@ GameObject* BuildModePanel(GameObject* screen, L* handler, GameObject* testPanel
       AddSwitch(mode, testPanel, nullptr);
     }
   }
-  engine::Button* back = AddPlainButton(panel, "Back", UiBox{{0, 0}, {200, 100}, {300, 110}}, "BACK");
+  engine::Button* back = AddPlainButton(panel, "Back", MenuScreenBack(), "BACK");
   if (refs.mainMenu) back->onClick.AddBinding(refs.mainMenu, "BacktoMM");
   AddSwitch(back, refs.mainPanel.get(), screen);
   return panel;

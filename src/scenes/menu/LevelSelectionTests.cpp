@@ -4,6 +4,7 @@
 #include "frontend/LevelSelectionHandler.h"
 #include "frontend/MainMenuScript.h"
 #include "platform/ui/Button.h"
+#include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 #include "scenes/menu/LevelSelectionPanelSwitch.h"
 #include "scenes/menu/LevelSelectionParts.h"
@@ -23,17 +24,17 @@ const char* const kTestCaptions[kDrivingTests] = {"BEGINNER\nLICENCE", "ADVANCE\
 GameObject* BuildDrivingTestPanel(GameObject* screen, LevelSelectionHandler* handler) {
   GameObject* panel = AddPanel(screen, "DrivingTestPanel", Stretch());
   panel->SetActive(false);
-  AddLabel(panel, "Title", UiBox{{0.5f, 1}, {0, -110}, {1200, 110}}, "DRIVING TESTS", 72);
+  AddLabel(panel, "Title", MenuScreenTitle(), "DRIVING TESTS", 72);
   for (int test = 1; test <= kDrivingTests; ++test) {
-    const float x = static_cast<float>(test - 2) * 520;
-    AddButton(panel, kTestNames[test - 1], UiBox{{0.5f, 0.5f}, {x, 20}, {440, 440}}, kTestCaptions[test - 1], handler,
+    const float x = static_cast<float>(test - 2) * 370;
+    AddButton(panel, kTestNames[test - 1], InBannerFreeArea({x, 0}, {340, 340}), kTestCaptions[test - 1], handler,
               "DrivingTestPlayLevel", {std::to_string(test)});
   }
   return panel;
 }
 
 void AddDrivingTestBack(GameObject* testPanel, GameObject* modePanel, MenuRefs& refs) {
-  engine::Button* back = AddPlainButton(testPanel, "Back", UiBox{{0, 0}, {200, 100}, {300, 110}}, "BACK");
+  engine::Button* back = AddPlainButton(testPanel, "Back", MenuScreenBack(), "BACK");
   if (refs.mainMenu) back->onClick.AddBinding(refs.mainMenu, "ButtonClickSound");
   auto* change = back->gameObject()->AddComponent<LevelSelectionPanelSwitch>();
   change->show.emplace_back(modePanel);

@@ -3,28 +3,31 @@
 #include "frontend/MainMenuScript.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "scenes/BannerFreeArea.h"
 
 namespace scenes {
 
 namespace {
 
 const engine::Color kCard{0.12f, 0.10f, 0.09f, 0.85f};
-const engine::Vector2 kWideButton{520, 130};
+const engine::Vector2 kWideButton{520, 110};
 const engine::Vector2 kSmallButton{340, 100};
 
-UiBox At(float x, float y, engine::Vector2 size) { return UiBox{{0.5f, 0.5f}, {x, y}, size}; }
+// Offsets from the centre of the area the banners leave free.
+UiBox At(float x, float y, engine::Vector2 size) { return InBannerFreeArea({x, y}, size); }
 
+// Two of them above the medium banner's slot, left of the free area; the
+// rest along the free area's foot.
 void AddPageButtons(engine::GameObject* panel, MainMenuScript* menu) {
-  AddButton(panel, "MoreApps", At(-630, -330, kSmallButton), "MORE APPS", menu, "MoreApps");
-  AddButton(panel, "MoreGames", At(-210, -330, kSmallButton), "MORE GAMES", menu, "btn_MoreGameClick");
-  AddButton(panel, "RateUs", At(210, -330, kSmallButton), "RATE US", menu, "RateUs");
-  AddButton(panel, "PrivacyPolicy", At(630, -330, kSmallButton), "PRIVACY", menu, "PrivacyPolicy");
+  AddButton(panel, "MoreApps", UiBox{{0, 0}, {200, 742}, kSmallButton}, "MORE APPS", menu, "MoreApps");
+  AddButton(panel, "MoreGames", UiBox{{0, 0}, {580, 742}, kSmallButton}, "MORE GAMES", menu, "btn_MoreGameClick");
+  AddButton(panel, "RateUs", At(-380, -405, kSmallButton), "RATE US", menu, "RateUs");
+  AddButton(panel, "PrivacyPolicy", At(0, -405, kSmallButton), "PRIVACY", menu, "PrivacyPolicy");
 }
 
 // The confirmation is looked up at the press: it is built later, to draw on top.
 void AddQuitButton(engine::GameObject* panel, MainMenuScript* menu) {
-  engine::Button* quit =
-      AddButton(panel, "Quit", UiBox{{0, 0}, {200, 90}, {260, 100}}, "QUIT", menu, "ButtonClickSound");
+  engine::Button* quit = AddButton(panel, "Quit", At(380, -405, {260, 100}), "QUIT", menu, "ButtonClickSound");
   quit->onClick.AddListener([owner = engine::Ref<MainMenuScript>(menu)] {
     if (!owner) return;
     if (engine::GameObject* confirmation = owner->exitPannel.get()) confirmation->SetActive(true);
@@ -45,13 +48,13 @@ engine::GameObject* AddBalanceDisplay(engine::GameObject* parent, const std::str
 void BuildMainPanel(MenuRefs& refs) {
   MainMenuScript* menu = refs.mainMenu;
   engine::GameObject* panel = AddPanel(refs.canvas, "MainPanel", Stretch());
-  AddLabel(panel, "Title", At(0, 300, {1400, 160}), "Crust Courier", 110);
-  AddButton(panel, "Play", At(0, 110, kWideButton), "PLAY", menu, "PlayLevelSelection");
-  AddButton(panel, "Garage", At(-560, -80, kWideButton), "GARAGE", menu, "CarSelection");
-  AddButton(panel, "Store", At(0, -80, kWideButton), "STORE", menu, "OpenStore");
-  AddButton(panel, "FreeCoins", At(560, -80, kWideButton), "FREE COINS", menu, "WatchVideoStorepanel");
-  refs.coins2 = AddBalanceDisplay(panel, "GarageCoins", At(-560, -220, {360, 80}), "COINS");
-  refs.coins3 = AddBalanceDisplay(panel, "StoreCoins", At(0, -220, {360, 80}), "COINS");
+  AddLabel(panel, "Title", At(0, 255, {1100, 130}), "Crust Courier", 110);
+  AddButton(panel, "Play", At(0, 95, kWideButton), "PLAY", menu, "PlayLevelSelection");
+  AddButton(panel, "Garage", At(-285, -45, kWideButton), "GARAGE", menu, "CarSelection");
+  AddButton(panel, "Store", At(285, -45, kWideButton), "STORE", menu, "OpenStore");
+  refs.coins2 = AddBalanceDisplay(panel, "GarageCoins", At(-285, -165, {360, 80}), "COINS");
+  refs.coins3 = AddBalanceDisplay(panel, "StoreCoins", At(285, -165, {360, 80}), "COINS");
+  AddButton(panel, "FreeCoins", At(0, -280, kWideButton), "FREE COINS", menu, "WatchVideoStorepanel");
   AddPageButtons(panel, menu);
   AddQuitButton(panel, menu);
   refs.mainPanel = panel;

@@ -8,6 +8,8 @@ namespace scenes {
 namespace {
 
 const engine::Color kBar{0.05f, 0.04f, 0.03f, 0.9f};
+// Just under the small banners, which take the top corners 131 units deep.
+constexpr float kHeaderFromTop = 191;
 
 engine::GameObject* AddCountingCoins(engine::GameObject* header) {
   engine::GameObject* display = AddBalanceDisplay(header, "Coins", UiBox{{0, 0.5f}, {230, 0}, {380, 90}}, "COINS");
@@ -19,13 +21,11 @@ engine::GameObject* AddCountingCoins(engine::GameObject* header) {
 
 void BuildMenuHeader(MenuRefs& refs) {
   engine::GameObject* header =
-      AddImage(refs.canvas, "Header", UiBox{{0.5f, 1}, {0, -60}, {1920, 120}}, kBar)->gameObject();
+      AddImage(refs.canvas, "Header", UiBox{{0.5f, 1}, {0, -kHeaderFromTop}, {1920, 120}}, kBar)->gameObject();
   refs.coins1 = AddCountingCoins(header);
   // The XP shown is the menu's own write: the menu resets XP in its Start,
   // after a counter would already have read the old balance.
   refs.xp = AddBalanceDisplay(header, "XP", UiBox{{0, 0.5f}, {650, 0}, {380, 90}}, "XP");
-  // Between the two small banners that take the top corners (840 units wide
-  // each on a phone), where a banner never covers it.
   AddButton(header, "SettingsButton", UiBox{{0.5f, 0.5f}, {0, 0}, {220, 90}}, "SETTINGS", refs.mainMenu, "Settings");
   refs.headerPanel = header;
 }

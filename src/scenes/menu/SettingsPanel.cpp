@@ -5,6 +5,7 @@
 #include "frontend/MainMenuScript.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 
 namespace scenes {
@@ -24,7 +25,7 @@ engine::GameObject* AddSwitch(engine::GameObject* row, const std::string& name, 
 }
 
 engine::GameObject* AddRow(engine::GameObject* box, const std::string& name, float y, const std::string& label) {
-  engine::GameObject* row = AddPanel(box, name, At(0, y, {1100, 120}));
+  engine::GameObject* row = AddPanel(box, name, At(0, y, {1000, 120}));
   AddLabel(row, "Label", At(-380, 0, {320, 100}), label, 48);
   return row;
 }
@@ -49,7 +50,8 @@ void AddGraphicsRow(engine::GameObject* box, MainMenuScript* menu) {
 
 void BuildSettingsPanel(MenuRefs& refs) {
   engine::GameObject* panel = AddScreen(refs.canvas, "SettingsPanel");
-  engine::GameObject* box = AddImage(panel, "Box", At(0, 0, {1200, 760}), {0.15f, 0.12f, 0.10f, 1})->gameObject();
+  engine::GameObject* box =
+      AddImage(panel, "Box", InBannerFreeArea({0, 0}, {1080, 760}), {0.15f, 0.12f, 0.10f, 1})->gameObject();
   AddLabel(box, "Title", At(0, 310, {800, 110}), "SETTINGS", 70);
   AddOnOffRows(box, refs.mainMenu);
   AddGraphicsRow(box, refs.mainMenu);

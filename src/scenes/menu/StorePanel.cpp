@@ -7,6 +7,7 @@
 #include "gameplay/OffParent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 #include "scenes/menu/StorePager.h"
 
@@ -22,14 +23,14 @@ constexpr int kPacksPerPage = 3;
 
 // Pack `slot` (0..2) of a page, left to right.
 UiBox PackSlot(int slot) {
-  const float x = (static_cast<float>(slot) - 1.0f) * 440;
-  return UiBox{{0.5f, 0.5f}, {x, 0}, {380, 380}};
+  const float x = (static_cast<float>(slot) - 1.0f) * 300;
+  return UiBox{{0.5f, 0.5f}, {x, 0}, {260, 300}};
 }
 
 std::string PackCaption(int pack) { return std::to_string(*StoreHandler::PackCoins(pack)) + " COINS"; }
 
 StorePager* BuildPacks(GameObject* box, StoreHandler* store, MenuRefs& refs) {
-  GameObject* packs = AddPanel(box, "Packs", UiBox{{0.5f, 0.5f}, {0, 20}, {1400, 420}});
+  GameObject* packs = AddPanel(box, "Packs", UiBox{{0.5f, 0.5f}, {0, 20}, {900, 420}});
   auto* pager = packs->AddComponent<StorePager>();
   for (int page = 0; page * kPacksPerPage < kPacks; ++page) {
     GameObject* holder = AddPanel(packs, "Page" + std::to_string(page + 1), Stretch());
@@ -45,13 +46,13 @@ StorePager* BuildPacks(GameObject* box, StoreHandler* store, MenuRefs& refs) {
 }
 
 void BuildArrows(GameObject* box, StoreHandler* store, StorePager* pager, MenuRefs& refs) {
-  const engine::Vector2 size{140, 200};
+  const engine::Vector2 size{100, 200};
   engine::Button* left =
-      AddButton(box, "MoveLeft", UiBox{{0, 0.5f}, {110, 20}, size}, "<", refs.mainMenu, "ButtonClickSound");
+      AddButton(box, "MoveLeft", UiBox{{0, 0.5f}, {60, 20}, size}, "<", refs.mainMenu, "ButtonClickSound");
   left->onClick.AddBinding(store, "MoveLeft");
   left->onClick.AddBinding(pager, "PreviousPage");
   engine::Button* right =
-      AddButton(box, "MoveRight", UiBox{{1, 0.5f}, {-110, 20}, size}, ">", refs.mainMenu, "ButtonClickSound");
+      AddButton(box, "MoveRight", UiBox{{1, 0.5f}, {-60, 20}, size}, ">", refs.mainMenu, "ButtonClickSound");
   right->onClick.AddBinding(store, "MoveRight");
   right->onClick.AddBinding(pager, "NextPage");
 }
@@ -80,8 +81,8 @@ void BuildFooter(GameObject* box, GameObject* panel, StoreHandler* store, MenuRe
 void BuildCoinStore(GameObject* canvas, MenuRefs& refs) {
   GameObject* panel = AddScreen(canvas, "StorePanel");
   auto* store = panel->AddComponent<StoreHandler>();
-  GameObject* box = AddImage(panel, "Box", UiBox{{0.5f, 0.5f}, {0, -40}, {1700, 860}}, kBox)->gameObject();
-  AddLabel(box, "Title", UiBox{{0.5f, 1}, {0, -80}, {1200, 110}}, "COIN STORE", 72);
+  GameObject* box = AddImage(panel, "Box", InBannerFreeArea({0, -60}, {1100, 800}), kBox)->gameObject();
+  AddLabel(box, "Title", UiBox{{0.5f, 1}, {0, -80}, {1000, 110}}, "COIN STORE", 72);
   StorePager* pager = BuildPacks(box, store, refs);
   BuildArrows(box, store, pager, refs);
   BuildFooter(box, panel, store, refs);

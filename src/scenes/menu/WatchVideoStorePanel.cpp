@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
+#include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 
 namespace scenes {
@@ -23,7 +24,7 @@ using W = WatchVideoStore;
 const engine::Color kBox{0.12f, 0.14f, 0.2f, 0.95f};
 const engine::Color kOfferBox{0.2f, 0.24f, 0.34f, 1};
 const engine::Color kBar{0.08f, 0.08f, 0.1f, 1};
-const engine::Vector2 kOfferSize{370, 300};
+const engine::Vector2 kOfferSize{255, 240};
 
 struct CoinOfferCard {
   int videos;
@@ -40,14 +41,14 @@ const CoinOfferCard kCoinOffers[] = {
 UiBox OfferCell(int cell, float widthInCells = 1) {
   const float column = static_cast<float>(cell % 4) + (widthInCells - 1) * 0.5f;
   const float row = static_cast<float>(cell / 4);
-  const engine::Vector2 size{kOfferSize.x * widthInCells + 30 * (widthInCells - 1), kOfferSize.y};
-  return UiBox{{0.5f, 0.5f}, {(column - 1.5f) * 400, 165 - row * 330}, size};
+  const engine::Vector2 size{kOfferSize.x * widthInCells + 15 * (widthInCells - 1), kOfferSize.y};
+  return UiBox{{0.5f, 0.5f}, {(column - 1.5f) * 270, 130 - row * 260}, size};
 }
 
 // A watch button whose reward calls `operation` of `target`.
 RewardController* AddWatchButton(GameObject* card, engine::Component* target, const std::string& operation,
                                  const std::vector<std::string>& args) {
-  engine::Button* button = AddPlainButton(card, "Watch", UiBox{{0.5f, 0}, {0, 60}, {300, 90}}, "WATCH");
+  engine::Button* button = AddPlainButton(card, "Watch", UiBox{{0.5f, 0}, {0, 55}, {240, 80}}, "WATCH");
   auto* controller = button->gameObject()->AddComponent<RewardController>();
   button->onClick.AddBinding(controller, "PlayRewardedVideo");
   controller->adCompletedEvent.AddBinding(target, operation, args);
@@ -59,15 +60,15 @@ std::string VideosText(int videos) { return "WATCH " + std::to_string(videos) + 
 void BuildCoinOffer(GameObject* offers, int cell, const CoinOfferCard& offer, W* store, MenuRefs& refs) {
   const std::string code = std::to_string(offer.videos);
   GameObject* card = AddImage(offers, "Offer" + code, OfferCell(cell), kOfferBox)->gameObject();
-  AddLabel(card, "Title", UiBox{{0.5f, 1}, {0, -40}, {350, 60}}, VideosText(offer.videos), 34);
-  AddLabel(card, "Reward", UiBox{{0.5f, 1}, {0, -100}, {350, 60}}, std::to_string(offer.reward) + " COINS", 40);
-  (store->*offer.progress) = AddLabel(card, "Progress", UiBox{{0.5f, 0.5f}, {0, -10}, {350, 50}}, "0/" + code, 36);
+  AddLabel(card, "Title", UiBox{{0.5f, 1}, {0, -25}, {240, 50}}, VideosText(offer.videos), 28);
+  AddLabel(card, "Reward", UiBox{{0.5f, 1}, {0, -75}, {240, 50}}, std::to_string(offer.reward) + " COINS", 34);
+  (store->*offer.progress) = AddLabel(card, "Progress", UiBox{{0.5f, 0.5f}, {0, -5}, {240, 40}}, "0/" + code, 32);
   refs.offerButtons.push_back(AddWatchButton(card, store, "WatchVideoAd", {code}));
 }
 
 void BuildUnlockEverythingOffer(GameObject* offers, int cell, W* store, MenuRefs& refs) {
   GameObject* card = AddImage(offers, "UnlockEverything", OfferCell(cell, 2), kOfferBox)->gameObject();
-  store->unlockEverything.emplace_back(AddLabel(card, "Info", UiBox{{0.5f, 1}, {0, -70}, {740, 120}},
+  store->unlockEverything.emplace_back(AddLabel(card, "Info", UiBox{{0.5f, 1}, {0, -60}, {500, 100}},
                                                 "Watch 5 Ads to Unlock All Bikes and Missions", 36));
   RewardController* watch = AddWatchButton(card, refs.mainMenu, "UnlockAll", {});
   store->unlockEverything.emplace_back(watch->gameObject()->GetChild(0)->GetComponent<engine::Text>());
@@ -94,10 +95,10 @@ void BuildBackButton(GameObject* box, GameObject* panel, MenuRefs& refs) {
 void BuildWatchVideoStore(GameObject* canvas, MenuRefs& refs) {
   auto* store = engine::CreateUiObject("VideoRewards", canvas)->AddComponent<W>();
   GameObject* panel = AddScreen(canvas, "WatchVideoStorePanel");
-  GameObject* box = AddImage(panel, "Box", UiBox{{0.5f, 0.5f}, {0, -60}, {1700, 920}}, kBox)->gameObject();
-  AddLabel(box, "Title", UiBox{{0.5f, 1}, {0, -80}, {1000, 100}}, "WATCH & EARN", 64);
+  GameObject* box = AddImage(panel, "Box", InBannerFreeArea({0, -60}, {1100, 800}), kBox)->gameObject();
+  AddLabel(box, "Title", UiBox{{0.5f, 1}, {-200, -80}, {600, 100}}, "WATCH & EARN", 64);
   store->CoinsBar = BuildCoinsBar(box);
-  GameObject* offers = AddPanel(box, "Offers", UiBox{{0.5f, 0.5f}, {0, 0}, {1640, 660}});
+  GameObject* offers = AddPanel(box, "Offers", UiBox{{0.5f, 0.5f}, {0, -10}, {1080, 520}});
   int cell = 0;
   for (const CoinOfferCard& offer : kCoinOffers) BuildCoinOffer(offers, cell++, offer, store, refs);
   BuildUnlockEverythingOffer(offers, cell, store, refs);
