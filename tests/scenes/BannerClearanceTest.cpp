@@ -176,6 +176,7 @@ const Screen kScreens[] = {
      "/Canvas/WatchVideoStorePanel",
      {"/Canvas/WatchVideoStorePanel"},
      {"/Canvas/StorePanel"}},
+    {"menu: not enough coins", kMenu, "/Canvas/Toast", {"/Canvas/Toast"}, {"/Canvas/WatchVideoStorePanel"}},
     {"gameplay: HUD",
      kLevel,
      "/Canvas",

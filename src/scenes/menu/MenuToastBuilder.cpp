@@ -3,6 +3,7 @@
 #include "frontend/MenuToast.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 
 namespace scenes {
@@ -14,7 +15,8 @@ const engine::Color kStrip{0.05f, 0.05f, 0.07f, 0.9f};
 }  // namespace
 
 MenuToast* BuildMenuToast(engine::GameObject* canvas) {
-  engine::Image* strip = AddImage(canvas, "Toast", UiBox{{0.5f, 0}, {0, 260}, {900, 120}}, kStrip);
+  // Low in the banner-free area, clear of the medium rectangle at the bottom left.
+  engine::Image* strip = AddImage(canvas, "Toast", InBannerFreeArea({0, -260}, {900, 120}), kStrip);
   auto* toast = strip->gameObject()->AddComponent<MenuToast>();
   toast->background = strip;
   toast->label = AddLabel(strip->gameObject(), "Text", UiBox{{0.5f, 0.5f}, {0, 0}, {860, 100}}, "", 52);

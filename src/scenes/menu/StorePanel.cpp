@@ -57,20 +57,21 @@ void BuildArrows(GameObject* box, StoreHandler* store, StorePager* pager, MenuRe
   right->onClick.AddBinding(pager, "NextPage");
 }
 
-// Footer slot `index` (0..3) from the left.
+// Footer slot `index` (0..3) from the left: four fit the box, which fits the
+// banner-free area.
 UiBox FooterSlot(int index, float width) {
-  return UiBox{{0.5f, 0}, {(static_cast<float>(index) - 1.5f) * 410, 100}, {width, 110}};
+  return UiBox{{0.5f, 0}, {(static_cast<float>(index) - 1.5f) * 268, 100}, {width, 110}};
 }
 
 void BuildFooter(GameObject* box, GameObject* panel, StoreHandler* store, MenuRefs& refs) {
   engine::Button* unlockAll =
-      AddButton(box, "UnlockAll", FooterSlot(0, 380), "UNLOCK ALL", refs.mainMenu, "ButtonClickSound");
+      AddButton(box, "UnlockAll", FooterSlot(0, 256), "UNLOCK ALL", refs.mainMenu, "ButtonClickSound");
   unlockAll->onClick.AddBinding(store, "BuyUnlockAll");
   engine::Button* removeAds =
-      AddButton(box, "RemoveAds", FooterSlot(1, 380), "REMOVE ADS", refs.mainMenu, "ButtonClickSound");
+      AddButton(box, "RemoveAds", FooterSlot(1, 256), "REMOVE ADS", refs.mainMenu, "ButtonClickSound");
   removeAds->onClick.AddBinding(store, "BuyRemoveAds");
-  AddButton(box, "FreeCoins", FooterSlot(2, 380), "FREE COINS", refs.mainMenu, "WatchVideoStorepanel");
-  engine::Button* back = AddButton(box, "Back", FooterSlot(3, 300), "BACK", refs.mainMenu, "BacktoMM");
+  AddButton(box, "FreeCoins", FooterSlot(2, 256), "FREE COINS", refs.mainMenu, "WatchVideoStorepanel");
+  engine::Button* back = AddButton(box, "Back", FooterSlot(3, 256), "BACK", refs.mainMenu, "BacktoMM");
   auto* closer = back->gameObject()->AddComponent<OffParent>();
   closer->Parent = panel;
   back->onClick.AddBinding(closer, "OffBar");
