@@ -1,7 +1,6 @@
 // What the player does to the ads on screen: close, watch, skip or fail a
 // full-screen ad, paid impressions, banner clicks. These report at once.
 #include "platform/ads/AdSimulation.h"
-
 #include "platform/engine/Engine.h"
 
 namespace engine::ads {

@@ -69,7 +69,8 @@ class BackgroundTest : public ::testing::Test {
 TEST_F(BackgroundTest, NoGameFrameRunsWhileTheAppIsAway) {
   timed->StartCoroutine(timed->EveryFrame());
   int invoked = 0;
-  timed->Invoke("tick", [&invoked] { ++invoked; }, 0.1);
+  timed->Invoke(
+      "tick", [&invoked] { ++invoked; }, 0.1);
   const int updates = probe->updates, fixed = probe->fixedUpdates, late = probe->lateUpdates;
   const int steps = timed->steps;
   const double gameTime = engine.time().time, realTime = engine.time().unscaledTime;
