@@ -6,6 +6,7 @@
 #include "app/AutoplayTargets.h"
 #include "gameplay/GamePlayScript.h"
 #include "gameplay/SpawnHandler.h"
+#include "platform/ads/AdSimulation.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -98,7 +99,18 @@ LevelResult AutoplayLevel::Play(double seconds) {
   return result_;
 }
 
+bool AutoplayLevel::CloseTheAd() {
+  auto& ads = engine::ads::AdSimulation::Instance();
+  const auto shown = ads.FullScreenAd();
+  if (!shown || !shown->opened) return false;
+  Say("closing the full-screen ad of unit \"" + shown->adUnitId + "\"");
+  const std::string why = ads.PlayerActs(engine::ads::PlayerAction::Close);
+  if (!why.empty()) Say("the ad did not close: " + why);
+  return true;
+}
+
 bool AutoplayLevel::Think() {
+  if (CloseTheAd()) return true;
   ReportAwards();
   ReportLog();
   GamePlayScript* level = GamePlayScript::_instance.get();

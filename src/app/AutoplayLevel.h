@@ -57,6 +57,9 @@ class AutoplayLevel {
   void Say(const std::string& what) const;
   // One frame's thinking; false once the level is over.
   bool Think();
+  // Closes the full-screen ad on screen, as a player does to get back to
+  // the game (no game frame runs while it is up); false when there is none.
+  bool CloseTheAd();
   void TakeTheCall(GamePlayScript& level);
   void ReadObjectives(GamePlayScript& level);
   void Ride(GamePlayScript& level);

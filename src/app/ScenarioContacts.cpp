@@ -136,6 +136,10 @@ Result<void> ContactDriver::RunUntilPhysicsSteps(int steps, Collider* volume, Co
   long frames = 0;
   while (hook.steps < steps && frames < maxFrames) {
     if (volume && (!volumeRef || !volumeRef->gameObject()->activeInHierarchy())) break;
+    if (engine::Application::isPaused()) {
+      engine_.RemoveHook(&hook);
+      return Failure{"no physics step runs while the app is in the background (an ad on screen, or `app pause`)"};
+    }
     engine_.Frame();
     ++frames;
   }

@@ -81,11 +81,17 @@ TEST_F(AppOpenAdManagerTest, ComingBackShowsTheHeldAdEvenWhenItIsOlderThanFourHo
   EXPECT_EQ(lines->Engine("AppOpenAd presented."), 1);
   EXPECT_EQ(lines->Engine("AppOpenAd recorded an impression."), 1);
 
-  // Another return while it is on screen shows nothing more.
-  BackgroundAndBack();
+  // On screen it keeps the app in the background; closing it brings the app
+  // back while it still counts as showing (its dismissal waits for the first
+  // frame back), so the return shows nothing more.
+  EXPECT_EQ(lines->Engine("paused:True"), 2);
+  Act(PlayerAction::Close);
   EXPECT_EQ(lines->Engine("AppOpenAd ISShowingAd"), 1);
+  EXPECT_EQ(lines->Engine("AppOpenAd dismissed."), 0);
+  Frames(1);
+  EXPECT_EQ(lines->Engine("AppOpenAd dismissed."), 1);
   Seconds(1.1);
-  EXPECT_TRUE(appOpen->toggle);  // allowed again 1 s after the show
+  EXPECT_TRUE(appOpen->toggle);  // allowed again 1 s of game time after the show
 }
 
 TEST_F(AppOpenAdManagerTest, ComingBackFromAnInterstitialShowsNoAppOpenAd) {
@@ -97,13 +103,14 @@ TEST_F(AppOpenAdManagerTest, ComingBackFromAnInterstitialShowsNoAppOpenAd) {
   Frames(2);
   ASSERT_EQ(Sim().Showing(), "interstitial");
   EXPECT_TRUE(AppOpenAdManager::isInterstialAdPresent);
+  EXPECT_EQ(lines->Engine("paused:True"), 1);
+  // Closing it is the app's return from the background: no app-open ad.
   Act(PlayerAction::Close);
-  Frames(2);
-  EXPECT_TRUE(AppOpenAdManager::isInterstialAdPresent);
-  BackgroundAndBack();
+  EXPECT_EQ(lines->Engine("paused:False"), 2);
   Frames(2);
   EXPECT_EQ(lines->Engine("AppOpenAd show on pause:"), 0);
   EXPECT_FALSE(AppOpenAdManager::isInterstialAdPresent);
+  EXPECT_EQ(Sim().Showing(), "none");
   // The return after that one is an ordinary one again.
   BackgroundAndBack();
   Frames(2);

@@ -66,9 +66,14 @@ TEST_F(DelayAdTimerRestartTest, WithANetworkThePanelTriggersTheAdAndTheNextCount
   EXPECT_FALSE(maxAdsCaller->activeSelf());
   Seconds(6);
   EXPECT_EQ(InterstitialShows(), 1);
+  // The ad keeps the app in the background: the countdown stands still.
+  const float frozen = timer->timeVal;
+  Seconds(1);
+  EXPECT_EQ(timer->timeVal, frozen);
+  ASSERT_EQ(engine::ads::AdSimulation::Instance().PlayerActs(engine::ads::PlayerAction::Close), "");
 
   // The next round: 60 s of countdown from the restart, then the same again.
-  Seconds(52);
+  Seconds(frozen - 1);
   EXPECT_FALSE(panel->activeSelf());
   ASSERT_TRUE(RunToPanel(1.5));
   Seconds(1.6);

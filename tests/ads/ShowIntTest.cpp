@@ -21,7 +21,8 @@ struct Timeline {
 class ShowIntTest : public AdsManagerTest {
  public:
   // Runs ShowInt and watches for `seconds`, returning when the show request
-  // and the follow-up happened (real seconds since the call).
+  // and the follow-up happened (real seconds since the call). The player
+  // closes an ad as soon as it opens: while it is up no game frame runs.
   Timeline Watch(bool isLoading, bool isDelay, double seconds) {
     Timeline timeline;
     const double start = eng.time().unscaledTime;
@@ -35,6 +36,7 @@ class ShowIntTest : public AdsManagerTest {
     while (eng.time().unscaledTime - start < seconds) {
       eng.Frame();
       if (!timeline.shownAt && shows() > before) timeline.shownAt = eng.time().unscaledTime - start;
+      if (auto ad = Sim().FullScreenAd(); ad && ad->opened) Act(PlayerAction::Close);
     }
     return timeline;
   }
@@ -73,8 +75,7 @@ TEST_F(ShowIntTest, WaitsAreRealTimeAndFollowReadinessAndDelay) {
     EXPECT_NEAR(*t.shownAt, c.shownAt, 2 * kFrame);
     EXPECT_NEAR(*t.afterAt, c.afterAt, 2 * kFrame);
     EXPECT_EQ(manager->isIAdLoaded, c.preloaded);
-    EXPECT_EQ(Sim().Showing(), "interstitial");
-    Act(PlayerAction::Close);
+    EXPECT_EQ(Shows(AdNetwork::Primary, "interstitial"), 1);
     engine::Time::SetTimeScale(1);
     engine::Destroy(manager->gameObject());
     Frames(1);
@@ -132,7 +133,6 @@ TEST_F(ShowIntTest, LoadingOverlayTakesOverTheShowAndTheFollowUp) {
     // Unready, the check's own request has filled by the time of the show.
     ASSERT_TRUE(t.shownAt.has_value());
     EXPECT_NEAR(*t.shownAt, c.showAt, 2 * kFrame);
-    Act(PlayerAction::Close);
     engine::Destroy(overlay);
     Frames(2);
   }

@@ -38,6 +38,7 @@ class DesktopScenarioWindow : public ScenarioWindow, private engine::FrameHook {
 
  private:
   void Render() override;
+  void BackgroundRender() override { Render(); }
   void DrainEvents();
   uint64_t CurrentFrames() const;
   size_t UiTriangles() const;

@@ -37,7 +37,15 @@ void AdSdkPump::Detach() {
 }
 
 void AdSdkPump::AfterUpdate() {
-  if (AdSimulation::Instance().Pump()) MainThreadExecutor::Update();
+  auto& simulation = AdSimulation::Instance();
+  if (simulation.Pump()) MainThreadExecutor::Update();
+  simulation.SyncCover();
+}
+
+void AdSdkPump::BackgroundUpdate() {
+  auto& simulation = AdSimulation::Instance();
+  simulation.Pump();
+  simulation.SyncCover();
 }
 
 void AdSdkPump::EnsureForCurrentEngine() {

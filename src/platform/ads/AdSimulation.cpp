@@ -196,7 +196,7 @@ bool AdSimulation::OnWorkerThread() const { return worker_.OnWorker(); }
 // --- Time and delivery ------------------------------------------------------------
 
 AdSimulation::Moment AdSimulation::NowLocked() const {
-  if (auto* engine = Engine::TryCurrent()) return {engine->time().unscaledTime, engine->time().frameCount};
+  if (auto* engine = Engine::TryCurrent()) return {engine->time().unscaledTime, engine->time().tickCount};
   return {clock_, frame_};
 }
 
@@ -225,8 +225,19 @@ bool AdSimulation::Pump() {
     if (now.frame == lastPumpFrame_ && now.frame != 0) return false;
     lastPumpFrame_ = now.frame;
   }
-  DeliverDue(now);
+  const bool background = Engine::TryCurrent() && Application::isPaused();
+  DeliverDue(now, background ? std::optional(AdNetwork::Primary) : std::nullopt);
   return true;
+}
+
+void AdSimulation::SyncCover() const {
+  if (!Engine::TryCurrent() || OnWorkerThread()) return;
+  bool covered = false;
+  {
+    std::lock_guard lock(mutex_);
+    covered = screen_ && screen_->opened;
+  }
+  if (covered != Engine::Current().app().coveredByAd) Application::SetCoveredByAd(covered);
 }
 
 void AdSimulation::Advance(double unscaledSeconds) {
@@ -242,11 +253,11 @@ void AdSimulation::Advance(double unscaledSeconds) {
 
 // The reports due now are taken in one go, in order of due time, then of
 // asking; what they ask for in turn waits for a later frame.
-void AdSimulation::DeliverDue(Moment now) {
+void AdSimulation::DeliverDue(Moment now, std::optional<AdNetwork> only) {
   std::vector<ReportQueue::Report> due;
   {
     std::lock_guard lock(mutex_);
-    due = reports_.TakeDue(now.time, now.frame);
+    due = reports_.TakeDue(now.time, now.frame, only);
   }
   for (const auto& report : due) Deliver(report.network, report.body);
 }

@@ -117,8 +117,15 @@ class AdSimulation {
   // --- The frame ---------------------------------------------------------------
   // AdSdkPump, once per frame: the reports due by the current engine's
   // unscaled time are delivered, in order. A second call in one frame does
-  // nothing.
+  // nothing. In a background frame only the primary network's reports come
+  // (on the worker thread); the secondary's run on the main thread, in game
+  // code, so they wait for the first game frame back.
   bool Pump();  // false when this frame was pumped already
+  // Main thread: tells the application whether a full-screen ad that has
+  // opened covers it, so the app goes to the background and comes back as
+  // on a phone. AdSdkPump calls it after each pump; the player's acts call
+  // it themselves.
+  void SyncCover() const;
   // Without an engine (unit tests): one frame of the given length.
   void Advance(double unscaledSeconds);
 
@@ -174,7 +181,7 @@ class AdSimulation {
   uint64_t ScheduleLocked(AdNetwork network, double delay, std::function<void()> body);
   double NextLatencyLocked();
   bool DrawFillLocked(AdNetwork network, const std::string& adUnitId);
-  void DeliverDue(Moment now);
+  void DeliverDue(Moment now, std::optional<AdNetwork> only = std::nullopt);
   void Deliver(AdNetwork network, const std::function<void()>& body);
   std::string PrimaryActs(PlayerAction action);
   std::string SecondaryActs(PlayerAction action);

@@ -1,6 +1,7 @@
 // What the player does to the ads on screen: close, watch, skip or fail a
 // full-screen ad, paid impressions, banner clicks. These report at once.
 #include "platform/ads/AdSimulation.h"
+#include "platform/engine/Engine.h"
 
 namespace engine::ads {
 
@@ -15,7 +16,9 @@ bool Rewards(FullScreenKind kind) {
 std::string AdSimulation::PlayerActs(PlayerAction action) {
   std::optional<AdNetwork> network = ShowingNetwork();
   if (!network) return "no full-screen ad is on screen";
-  return *network == AdNetwork::Primary ? PrimaryActs(action) : SecondaryActs(action);
+  std::string why = *network == AdNetwork::Primary ? PrimaryActs(action) : SecondaryActs(action);
+  SyncCover();  // the ad has gone: the app comes back
+  return why;
 }
 
 // The player's act reports at once: the opening still due first, then a
@@ -43,7 +46,10 @@ std::string AdSimulation::PrimaryActs(PlayerAction action) {
     });
     return "";
   }
-  if (openDue) Deliver(AdNetwork::Primary, [this, ad] { OpenFullScreen(ad); });
+  if (openDue) {
+    Deliver(AdNetwork::Primary, [this, ad] { OpenFullScreen(ad); });
+    SyncCover();  // it opened, if only for a moment: the app went away
+  }
   {
     std::lock_guard lock(mutex_);
     screen_.reset();
@@ -86,7 +92,11 @@ std::string AdSimulation::SecondaryActs(PlayerAction action) {
     listener->OnUnityAdsShowFailure(adUnitId, secondary::ShowError::VIDEO_PLAYER_ERROR, "Video player error");
     return "";
   }
-  if (startDue) listener->OnUnityAdsShowStart(adUnitId);
+  if (startDue) {
+    listener->OnUnityAdsShowStart(adUnitId);
+    // It opened, if only for a moment: the app went away.
+    if (Engine::TryCurrent()) Application::SetCoveredByAd(true);
+  }
   const auto state = action == PlayerAction::Watch     ? secondary::ShowCompletionState::COMPLETED
                      : action == PlayerAction::Unknown ? secondary::ShowCompletionState::UNKNOWN
                                                        : secondary::ShowCompletionState::SKIPPED;

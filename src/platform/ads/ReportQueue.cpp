@@ -20,8 +20,10 @@ bool ReportQueue::Cancel(uint64_t id) {
   return std::erase_if(reports_, [id](const Report& report) { return report.id == id; }) > 0;
 }
 
-std::vector<ReportQueue::Report> ReportQueue::TakeDue(double now, uint64_t frame) {
-  auto isDue = [&](const Report& r) { return r.askedFrame < frame && r.due <= now + kTimeSlack; };
+std::vector<ReportQueue::Report> ReportQueue::TakeDue(double now, uint64_t frame, std::optional<AdNetwork> only) {
+  auto isDue = [&](const Report& r) {
+    return r.askedFrame < frame && r.due <= now + kTimeSlack && (!only || r.network == *only);
+  };
   auto waiting = std::stable_partition(reports_.begin(), reports_.end(), [&](const Report& r) { return !isDue(r); });
   std::vector<Report> due(std::make_move_iterator(waiting), std::make_move_iterator(reports_.end()));
   reports_.erase(waiting, reports_.end());

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/ads/AdNetwork.h"
@@ -25,9 +26,9 @@ class ReportQueue {
   uint64_t Add(AdNetwork network, double due, uint64_t askedFrame, std::function<void()> body);
   // False when it is not waiting (delivered or taken already).
   bool Cancel(uint64_t id);
-  // The reports due at `now` in `frame`, taken out, by due time then by
-  // order of asking.
-  std::vector<Report> TakeDue(double now, uint64_t frame);
+  // The reports due at `now` in `frame` (of `only` that network, when
+  // given), taken out, by due time then by order of asking.
+  std::vector<Report> TakeDue(double now, uint64_t frame, std::optional<AdNetwork> only = std::nullopt);
   size_t size() const { return reports_.size(); }
   void Clear() { reports_.clear(); }
 

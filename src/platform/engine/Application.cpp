@@ -10,12 +10,25 @@ namespace engine {
 
 namespace {
 ApplicationState& State() { return Engine::Current().app(); }
+
+void SendIfChanged() {
+  const auto& state = State();
+  const bool away = state.pausedByPlayer || state.coveredByAd;
+  if (away != state.paused) Engine::Current().SendApplicationPause(away);
+}
 }  // namespace
 
 bool IsOpenableUrl(std::string_view url) { return UrlPolicy::ForOpener(url).ok(); }
 
 namespace Application {
-void SetPaused(bool paused) { Engine::Current().SendApplicationPause(paused); }
+void SetPaused(bool paused) {
+  State().pausedByPlayer = paused;
+  SendIfChanged();
+}
+void SetCoveredByAd(bool covered) {
+  State().coveredByAd = covered;
+  SendIfChanged();
+}
 bool isPaused() { return State().paused; }
 
 void OpenURL(std::string_view url) {

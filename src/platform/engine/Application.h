@@ -24,7 +24,12 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, R
 
 struct ApplicationState {
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  // In the background: OnApplicationPause(true) was sent and no game frame
+  // runs. The app is there while the player sent it away or a full-screen
+  // ad covers it.
   bool paused = false;
+  bool pausedByPlayer = false;
+  bool coveredByAd = false;
   bool quitRequested = false;
   int sleepTimeout = SleepTimeout::SystemSetting;
   ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
@@ -45,8 +50,15 @@ struct ApplicationState {
 };
 
 namespace Application {
-// Sends OnApplicationPause(paused) to every awake component on an active object.
+// The player sends the app to the background / brings it back (window
+// focus, `app pause`). Going and coming back sends OnApplicationPause to
+// every awake component on an active object; a request that changes
+// nothing sends nothing.
 void SetPaused(bool paused);
+// A full-screen ad opened over the app / closed: the app goes to the
+// background and comes back as with SetPaused (both must let it come back).
+void SetCoveredByAd(bool covered);
+// In the background: no game frame runs (Engine::Frame runs a background frame).
 bool isPaused();
 // Records http, https and market addresses (refusing others with a log
 // line) and hands them to the opener when there is one, as UrlPolicy

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/engine/CallbackGuard.h"
 #include "platform/engine/Log.h"
@@ -59,11 +60,16 @@ Engine* Engine::TryCurrent() { return g_current; }
 //   4. Update, then per-frame services (the ad SDK's main-thread executor)
 //   5. sequences waiting for a frame or for time resume; delayed calls fall due
 //   6. LateUpdate, rendering, end-of-frame sequences, deferred destruction
+// In the background none of this runs: see BackgroundFrame.
 // ---------------------------------------------------------------------------
 void Engine::Frame() { Frame(config_.headlessFrameSeconds); }
 
 void Engine::Frame(double unscaledSeconds) {
   assert(phase_ == FramePhase::Idle && "Frame() runs from outside a frame, never from a callback");
+  if (app_.paused) {
+    BackgroundFrame(unscaledSeconds);
+    return;
+  }
   BeginFrame(unscaledSeconds);
 
   EnterPhase(FramePhase::SceneLoads);
@@ -116,13 +122,28 @@ void Engine::CheckInvariants() const {
 #endif
 }
 
+// The first frame back from the background is as long as the time away,
+// clamped as any frame is.
 void Engine::BeginFrame(double unscaledSeconds) {
   time_.frameCount++;
-  time_.unscaledDeltaTime = unscaledSeconds;
-  time_.deltaTime = std::min(unscaledSeconds, TimeState::kMaxDelta) * time_.timeScale;
+  time_.tickCount++;
+  time_.unscaledDeltaTime = unscaledSeconds + std::exchange(time_.backgroundSeconds, 0.0);
+  time_.deltaTime = std::min(time_.unscaledDeltaTime, TimeState::kMaxDelta) * time_.timeScale;
   time_.time += time_.deltaTime;
   time_.unscaledTime += unscaledSeconds;
   input_.BeginFrame();
+}
+
+// As on a phone whose app is behind another activity: the real clock and
+// the services that live outside the game go on, the game does not.
+void Engine::BackgroundFrame(double unscaledSeconds) {
+  time_.tickCount++;
+  time_.unscaledDeltaTime = unscaledSeconds;
+  time_.unscaledTime += unscaledSeconds;
+  time_.backgroundSeconds += unscaledSeconds;
+  input_.BeginFrame();
+  ForEachHook("BackgroundUpdate", [](FrameHook* h) { h->BackgroundUpdate(); });
+  ForEachHook("BackgroundRender", [](FrameHook* h) { h->BackgroundRender(); });
 }
 
 void Engine::RunFixedSteps() {

@@ -31,6 +31,11 @@ class FrameHook {
   virtual void FixedStep(double /*step*/) {}  // after FixedUpdate: physics and its contacts
   virtual void AfterUpdate() {}               // main-thread executors, per-frame services
   virtual void Render() {}                    // after LateUpdate
+  // While the app is in the background no game frame runs (no Update, no
+  // sequence, no physics, no game time); a background frame runs these
+  // instead, for what goes on meanwhile: the ad networks, the ad's own card.
+  virtual void BackgroundUpdate() {}
+  virtual void BackgroundRender() {}  // after every BackgroundUpdate: the window keeps drawing
 };
 
 struct EngineConfig {
@@ -47,7 +52,8 @@ class Engine {
   static Engine& Current();
   static Engine* TryCurrent();
 
-  // One frame of the configured step, or of the given unscaled length.
+  // One frame of the configured step, or of the given unscaled length. In
+  // the background (Application::isPaused) it is a background frame.
   void Frame();
   void Frame(double unscaledSeconds);
   void SetFrameSeconds(double seconds) { config_.headlessFrameSeconds = seconds; }
@@ -143,6 +149,7 @@ class Engine {
   using Copies = std::unordered_map<const Identity*, Ref<Identity>>;
 
   void BeginFrame(double unscaledSeconds);
+  void BackgroundFrame(double unscaledSeconds);
   void EnterPhase(FramePhase next);
   void CheckInvariants() const;
   void FlushStarts();

@@ -15,7 +15,11 @@ struct TimeState {
   double time = 0;       // scaled seconds since start
   double unscaledTime = 0;
   double fixedAccumulator = 0;
-  uint64_t frameCount = 0;
+  // Unscaled time spent in the background since the last game frame; the
+  // next game frame's unscaled delta takes it in (and deltaTime clamps it).
+  double backgroundSeconds = 0;
+  uint64_t frameCount = 0;  // game frames
+  uint64_t tickCount = 0;   // game frames and background frames: the ad networks' frame clock
   bool inFixedStep = false;
 };
 

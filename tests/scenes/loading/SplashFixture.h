@@ -42,16 +42,24 @@ class SplashRun {
   // Returns the time of the frame that made it active.
   double RunToMenu(double limit = 20) {
     while (Scene() != "_MainMenu" && Time() < limit) {
-      game.engine().Frame();
+      Frame();
       Record();
     }
     return Time();
   }
   void RunUntil(double seconds) {
     while (Time() < seconds - 1e-9 && Scene() == "Splash") {
-      game.engine().Frame();
+      Frame();
       Record();
     }
+  }
+  // The player closes an app-open ad that has opened before the next frame:
+  // while it is up the app is in the background and the splash stands still.
+  void Frame() {
+    if (engine::Application::isPaused()) {
+      EXPECT_EQ(engine::ads::AdSimulation::Instance().PlayerActs(engine::ads::PlayerAction::Close), "");
+    }
+    game.engine().Frame();
   }
   int Lines(const std::string& line) { return game.capture().CountExactly(line); }
   bool Shown(const std::string& text) const {

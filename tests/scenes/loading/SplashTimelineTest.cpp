@@ -49,6 +49,24 @@ TEST_P(SplashTimelineTest, AReadyAdShowsAtTheFirstCheckAndTheBarRunsOutAtSixtyFi
   EXPECT_EQ(engine::ads::AdSimulation::Instance().Shows(AdNetwork::Primary, "app-open"), 1);
 }
 
+// While the app-open ad is up the app is in the background: the bar stands
+// still until the player closes it, then runs on from where it stood.
+TEST_P(SplashTimelineTest, TheBarStandsStillUnderTheAppOpenAdAndRunsOnOnceItCloses) {
+  SplashRun run(GetParam(), true);
+  run.RunUntil(3.0 + 2 * Step());
+  run.game.engine().Frame();
+  ASSERT_EQ(engine::ads::AdSimulation::Instance().Showing(), "app-open");
+  ASSERT_TRUE(engine::Application::isPaused());
+  const float standing = run.Bar()->loadingProgress;
+  for (int i = 0; i < 10 * GetParam(); ++i) run.game.engine().Frame();
+  EXPECT_EQ(run.Scene(), "Splash");
+  EXPECT_EQ(run.Bar()->loadingProgress, standing);
+  const double menuAt = run.RunToMenu();
+  EXPECT_EQ(run.Scene(), "_MainMenu");
+  // The first frame back is clamped to a third of a second, at 65 per second.
+  EXPECT_NEAR(menuAt, 3.0 + 40.0 / 65.0, engine::TimeState::kMaxDelta + 3 * Step());
+}
+
 TEST_P(SplashTimelineTest, WithoutAnAdItChecksEveryThreeSecondsAndLeavesJustAfterEleven) {
   SplashRun run(GetParam(), false);
   std::vector<std::pair<double, float>> checks;  // time and bar value of each check

@@ -41,6 +41,8 @@ class Renderer : public FrameHook {
   Renderer& operator=(const Renderer&) = delete;
 
   void Render() override;
+  // The window keeps showing the frozen game and the ad over it.
+  void BackgroundRender() override { Render(); }
 
   // The next drawn frame, as it will be shown.
   void RequestCapture() { captureRequested_ = true; }

@@ -75,7 +75,7 @@ Vector2 SdlInput::ToScreen(float windowX, float windowY) const {
 void SdlInput::OnWindowEvent(int event) {
   const bool pause = event == SDL_WINDOWEVENT_FOCUS_LOST || event == SDL_WINDOWEVENT_MINIMIZED;
   const bool resume = event == SDL_WINDOWEVENT_FOCUS_GAINED || event == SDL_WINDOWEVENT_RESTORED;
-  if ((pause || resume) && Application::isPaused() != pause) Application::SetPaused(pause);
+  if (pause || resume) Application::SetPaused(pause);
 }
 
 void SdlInput::OnControllerAdded(int deviceIndex) {

@@ -310,3 +310,37 @@ TEST_F(AdOverlayCardTest, ANewAdStartsItsOwnCountdown) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts the game's frames.
+class GameFrames : public engine::Component {
+ public:
+  void Update() override { ++updates; }
+  int updates = 0;
+};
+
+// The card keeps the app in the background, as the phone's ad activity does:
+// the game runs no frame, yet the card still follows the ad and takes its
+// close, and the app comes back with it.
+TEST_F(AdOverlayCardTest, TheCardGoesOnWhileTheGameStandsStillBehindIt) {
+  auto* game = engine::GameObject::Create("GameFrames")->AddComponent<GameFrames>();
+  auto ad = LoadedInterstitial();
+  ad->Show();
+  Frames(1);
+  ASSERT_EQ(journal.Take(), "opening");
+  ASSERT_TRUE(engine::Application::isPaused());
+  const int updates = game->updates;
+  Seconds(2);
+  EXPECT_TRUE(card().visible());
+  EXPECT_EQ(game->updates, updates);
+
+  TapCentreOf(kClose);
+  EXPECT_EQ(journal.Take(), "closed");
+  EXPECT_FALSE(engine::Application::isPaused());
+  EXPECT_FALSE(card().visible());
+  EXPECT_GT(game->updates, updates);
+  EXPECT_EQ(gamePresses, 0);
+}
+
+}  // namespace
