@@ -15,6 +15,7 @@
 #include "platform/engine/DebugDraw.h"
 #include "platform/engine/Random.h"
 #include "platform/kits/BindKits.h"
+#include "platform/render/FramePacer.h"
 #include "state/GameConstants.h"
 
 namespace scenes {
@@ -26,6 +27,7 @@ void DeclareClassSettings() {
   AdmobAdsManager::DeclareSettings();
   AppOpenAdManager::DeclareSettings();
   frontend::DeclareMainMenuSettings();
+  engine::DeclareFrameCapSettings();
 }
 
 void ResetClassWideState() {

@@ -12,8 +12,10 @@
 #include "app/ProcessStats.h"
 #include "app/desktop/DesktopScenarioWindow.h"
 #include "platform/ads/overlay/AdOverlay.h"
+#include "platform/engine/Settings.h"
 #include "platform/net/PingService.h"
 #include "platform/net/ReachabilityMonitor.h"
+#include "platform/render/FramePacer.h"
 #include "platform/render/ImageStats.h"
 #include "platform/render/gpu/DevOverlay.h"
 #include "platform/render/gpu/GlWindow.h"
@@ -55,7 +57,7 @@ void ReportFirstFrame(const engine::GlWindow& window, const StartupLaps& laps, s
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.3f", StartupLaps::SinceProcessStart());
   out << "crust-courier: " << window.Describe() << "; first frame shown " << seconds << " s after the process started ("
-      << laps.Describe() << ")\n";
+      << laps.Describe() << ")" << std::endl;  // now, not at exit, when the output is a file
 }
 
 void ReportPeakMemory(std::ostream& out) {
@@ -100,10 +102,32 @@ int SaveScreenshot(engine::Renderer& renderer, const std::filesystem::path& path
   return 0;
 }
 
+// A played window shows no more frames than the display can: vsync where the
+// driver has it, else a sleep to the display's rate (or the setting's). A
+// screenshot run plays on the game's own clock and is never held back.
+engine::FramePacer PacerFor(const CommandLine& options, const engine::GlWindow& window, std::ostream& out) {
+  if (options.screenshot) return engine::FramePacer(0);
+  const int maxFps = engine::Settings::Instance().Get<int>(engine::kMaxFpsSetting);
+  const int cap = engine::FrameCapFor(maxFps, window.RefreshRate(), window.vsyncPaces());
+  if (options.verbose) {
+    out << "crust-courier: " << (window.vsyncPaces() ? "vsync" : "no vsync");
+    if (cap > 0) out << ", frames capped at " << cap << " a second";
+    out << "\n";
+  }
+  return engine::FramePacer(cap);
+}
+
+// Runs on the virtual clock (screenshots, scenarios) draw as fast as they can.
+engine::WindowOptions WindowFor(bool virtualClock) {
+  engine::WindowOptions window;
+  window.vsync = !virtualClock;
+  return window;
+}
+
 // The scenario files, every frame drawn in the window.
 int PlayScenariosInWindow(const CommandLine& options, std::ostream& out) {
   std::string why;
-  auto window = engine::GlWindow::Open({}, why);
+  auto window = engine::GlWindow::Open(WindowFor(true), why);
   if (!window) {
     out << "crust-courier: --window: no window opens (" << why << "); nothing played\n";
     return 1;
@@ -128,7 +152,7 @@ std::optional<int> RunDesktop(const CommandLine& options, std::ostream& out) {
   auto starting =
       std::async(std::launch::async, [&options] { return std::make_unique<GameApp>(DesktopAppOptions(options)); });
   std::string why;
-  auto window = engine::GlWindow::Open({}, why);
+  auto window = engine::GlWindow::Open(WindowFor(options.screenshot.has_value()), why);
   laps.Lap("window");
   const std::unique_ptr<GameApp> started = starting.get();
   laps.Lap("game");
@@ -158,6 +182,7 @@ std::optional<int> RunDesktop(const CommandLine& options, std::ostream& out) {
   input.SetObserver([&overlay](const void* event) { return overlay.Observe(event); });
   input.Poll();  // the window's size before the first frame lays anything out
   laps.Lap("input");
+  engine::FramePacer pacer = PacerFor(options, *window, out);
   game.Boot(options.scene.empty() ? std::string(scenes::kStartupScene) : options.scene);
   engine::ads::AdOverlay::Install();  // the simulated ads drawn as a player meets them
   laps.Lap("first frame");
@@ -197,6 +222,7 @@ std::optional<int> RunDesktop(const CommandLine& options, std::ostream& out) {
       code = SaveScreenshot(*renderer, *options.screenshot, out);
       break;
     }
+    pacer.Wait();
   }
   if (options.verbose) ReportPeakMemory(out);
   return code;
