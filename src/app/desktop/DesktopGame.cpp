@@ -1,6 +1,8 @@
 #include "app/desktop/DesktopGame.h"
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <future>
 #include <memory>
@@ -58,6 +60,14 @@ void ReportFirstFrame(const engine::GlWindow& window, const StartupLaps& laps, s
   std::snprintf(seconds, sizeof seconds, "%.3f", StartupLaps::SinceProcessStart());
   out << "crust-courier: " << window.Describe() << "; first frame shown " << seconds << " s after the process started ("
       << laps.Describe() << ")" << std::endl;  // now, not at exit, when the output is a file
+}
+
+// The rate the window really kept, to read beside a CPU figure.
+void ReportFrameRate(uint64_t frames, Clock::duration played, std::ostream& out) {
+  const double seconds = std::chrono::duration<double>(played).count();
+  char rate[32];
+  std::snprintf(rate, sizeof rate, "%.1f", seconds > 0 ? static_cast<double>(frames) / seconds : 0.0);
+  out << "crust-courier: " << frames << " frames shown in " << std::lround(seconds) << " s, " << rate << " a second\n";
 }
 
 void ReportPeakMemory(std::ostream& out) {
@@ -196,7 +206,9 @@ std::optional<int> RunDesktop(const CommandLine& options, std::ostream& out) {
 
   int code = 0;
   bool captureAsked = false;
-  Clock::time_point last = Clock::now();
+  const uint64_t framesBefore = renderer->framesShown();
+  const Clock::time_point playStarted = Clock::now();
+  Clock::time_point last = playStarted;
   while (!engine::Application::quitRequested()) {
     const auto requests = input.Poll();
     if (requests.quit) break;
@@ -224,7 +236,10 @@ std::optional<int> RunDesktop(const CommandLine& options, std::ostream& out) {
     }
     pacer.Wait();
   }
-  if (options.verbose) ReportPeakMemory(out);
+  if (options.verbose) {
+    ReportFrameRate(renderer->framesShown() - framesBefore, Clock::now() - playStarted, out);
+    ReportPeakMemory(out);
+  }
   return code;
 }
 
