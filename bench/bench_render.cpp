@@ -3,7 +3,8 @@
 // ride, the player's bike ridden through the traffic by the autoplay bot's
 // driver (road to road across the town, round what stands in its way).
 //   BM_RideThroughTraffic/quality:Q: one iteration is one 1/60 s frame at
-//     quality level Q (3 = the menu's LOW, 4 = MEDIUM, 5 = HIGH): the
+//     quality level Q (0 to 2 = the presets below the menu's, 3 = the menu's
+//     LOW, 4 = MEDIUM, 5 = HIGH): the
 //     engine's frame, the renderer's draw and swap, the window's events, and
 //     glFinish so the GPU's work is inside the time.
 // Counters: median_ms, p99_ms and worst_ms of the 1,000 timed frames,
@@ -171,7 +172,9 @@ class RideRun {
 
 void BM_RideThroughTraffic(benchmark::State& state) {
   std::string why;
-  auto window = engine::GlWindow::Open({}, why);
+  engine::WindowOptions unsynced;
+  unsynced.vsync = false;  // the frame's own cost, not the display's rate
+  auto window = engine::GlWindow::Open(unsynced, why);
   if (!window) {
     state.SkipWithError(("no window: " + why).c_str());
     return;
@@ -210,6 +213,7 @@ void BM_RideThroughTraffic(benchmark::State& state) {
 
 BENCHMARK(BM_RideThroughTraffic)
     ->ArgName("quality")
+    ->DenseRange(0, 2)
     ->Arg(3)
     ->Arg(4)
     ->Arg(5)

@@ -16,6 +16,7 @@
 #include "platform/engine/DebugDraw.h"
 #include "platform/engine/Random.h"
 #include "platform/kits/BindKits.h"
+#include "platform/render/FramePacer.h"
 #include "state/GameConstants.h"
 
 namespace scenes {
@@ -28,6 +29,7 @@ void DeclareClassSettings() {
   AdmobAdsManager::DeclareSettings();
   AppOpenAdManager::DeclareSettings();
   frontend::DeclareMainMenuSettings();
+  engine::DeclareFrameCapSettings();
 }
 
 void ResetClassWideState() {

@@ -1,6 +1,8 @@
 #include "app/desktop/DesktopGame.h"
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <future>
 #include <memory>
@@ -14,8 +16,10 @@
 #include "platform/ads/overlay/AdCard.h"
 #include "platform/ads/overlay/AdOverlay.h"
 #include "platform/billing/overlay/StoreOverlay.h"
+#include "platform/engine/Settings.h"
 #include "platform/net/PingService.h"
 #include "platform/net/ReachabilityMonitor.h"
+#include "platform/render/FramePacer.h"
 #include "platform/render/ImageStats.h"
 #include "platform/render/gpu/DevOverlay.h"
 #include "platform/render/gpu/GlWindow.h"
@@ -57,7 +61,15 @@ void ReportFirstFrame(const engine::GlWindow& window, const StartupLaps& laps, s
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.3f", StartupLaps::SinceProcessStart());
   out << "crust-courier: " << window.Describe() << "; first frame shown " << seconds << " s after the process started ("
-      << laps.Describe() << ")\n";
+      << laps.Describe() << ")" << std::endl;  // now, not at exit, when the output is a file
+}
+
+// The rate the window really kept, to read beside a CPU figure.
+void ReportFrameRate(uint64_t frames, Clock::duration played, std::ostream& out) {
+  const double seconds = std::chrono::duration<double>(played).count();
+  char rate[32];
+  std::snprintf(rate, sizeof rate, "%.1f", seconds > 0 ? static_cast<double>(frames) / seconds : 0.0);
+  out << "crust-courier: " << frames << " frames shown in " << std::lround(seconds) << " s, " << rate << " a second\n";
 }
 
 void ReportPeakMemory(std::ostream& out) {
@@ -102,10 +114,32 @@ int SaveScreenshot(engine::Renderer& renderer, const std::filesystem::path& path
   return 0;
 }
 
+// A played window shows no more frames than the display can: vsync where the
+// driver has it, else a sleep to the display's rate (or the setting's). A
+// screenshot run plays on the game's own clock and is never held back.
+engine::FramePacer PacerFor(const CommandLine& options, const engine::GlWindow& window, std::ostream& out) {
+  if (options.screenshot) return engine::FramePacer(0);
+  const int maxFps = engine::Settings::Instance().Get<int>(engine::kMaxFpsSetting);
+  const int cap = engine::FrameCapFor(maxFps, window.RefreshRate(), window.vsyncPaces());
+  if (options.verbose) {
+    out << "crust-courier: " << (window.vsyncPaces() ? "vsync" : "no vsync");
+    if (cap > 0) out << ", frames capped at " << cap << " a second";
+    out << "\n";
+  }
+  return engine::FramePacer(cap);
+}
+
+// Runs on the virtual clock (screenshots, scenarios) draw as fast as they can.
+engine::WindowOptions WindowFor(bool virtualClock) {
+  engine::WindowOptions window;
+  window.vsync = !virtualClock;
+  return window;
+}
+
 // The scenario files, every frame drawn in the window.
 int PlayScenariosInWindow(const CommandLine& options, std::ostream& out) {
   std::string why;
-  auto window = engine::GlWindow::Open({}, why);
+  auto window = engine::GlWindow::Open(WindowFor(true), why);
   if (!window) {
     out << "crust-courier: --window: no window opens (" << why << "); nothing played\n";
     return 1;
@@ -130,7 +164,7 @@ std::optional<int> RunDesktop(const CommandLine& options, std::ostream& out) {
   auto starting =
       std::async(std::launch::async, [&options] { return std::make_unique<GameApp>(DesktopAppOptions(options)); });
   std::string why;
-  auto window = engine::GlWindow::Open({}, why);
+  auto window = engine::GlWindow::Open(WindowFor(options.screenshot.has_value()), why);
   laps.Lap("window");
   const std::unique_ptr<GameApp> started = starting.get();
   laps.Lap("game");
@@ -160,6 +194,7 @@ std::optional<int> RunDesktop(const CommandLine& options, std::ostream& out) {
   input.SetObserver([&overlay](const void* event) { return overlay.Observe(event); });
   input.Poll();  // the window's size before the first frame lays anything out
   laps.Lap("input");
+  engine::FramePacer pacer = PacerFor(options, *window, out);
   game.Boot(options.scene.empty() ? std::string(scenes::kStartupScene) : options.scene);
   // The simulated ads drawn as a player meets them.
   engine::ads::AdOverlay::Install()->card().SetFirstLaunch(game.firstLaunch());
@@ -175,7 +210,9 @@ std::optional<int> RunDesktop(const CommandLine& options, std::ostream& out) {
 
   int code = 0;
   bool captureAsked = false;
-  Clock::time_point last = Clock::now();
+  const uint64_t framesBefore = renderer->framesShown();
+  const Clock::time_point playStarted = Clock::now();
+  Clock::time_point last = playStarted;
   while (!engine::Application::quitRequested()) {
     const auto requests = input.Poll();
     if (requests.quit) break;
@@ -201,8 +238,12 @@ std::optional<int> RunDesktop(const CommandLine& options, std::ostream& out) {
       code = SaveScreenshot(*renderer, *options.screenshot, out);
       break;
     }
+    pacer.Wait();
   }
-  if (options.verbose) ReportPeakMemory(out);
+  if (options.verbose) {
+    ReportFrameRate(renderer->framesShown() - framesBefore, Clock::now() - playStarted, out);
+    ReportPeakMemory(out);
+  }
   return code;
 }
 

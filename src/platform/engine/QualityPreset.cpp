@@ -4,11 +4,14 @@ namespace engine {
 
 // Shadow maps stay at 1024 texels or below: the light's box only spans the
 // street round the camera, where that is a texel of about 15 cm, and a
-// software rasteriser pays for every texel each frame.
+// software rasteriser pays for every texel each frame. Every preset draws at
+// the window's full resolution: on a software rasteriser the offscreen pass
+// and the stretch onto the window cost more than the pixels they save, even
+// at half scale, so a lower preset saves on shadows and distance instead.
 std::vector<QualityPreset> DefaultQualityPresets() {
   return {
-      {"Very Low", false, 0, 150, 0.5f}, {"Low", false, 0, 220, 0.6f},         {"Medium", true, 512, 300, 0.75f},
-      {"High", true, 768, 400, 0.85f},   {"Very High", true, 1024, 600, 1.0f}, {"Ultra", true, 1024, 900, 1.0f},
+      {"Very Low", false, 0, 150, 1.0f}, {"Low", false, 0, 220, 1.0f},         {"Medium", true, 512, 300, 1.0f},
+      {"High", true, 768, 400, 1.0f},    {"Very High", true, 1024, 600, 1.0f}, {"Ultra", true, 1024, 900, 1.0f},
   };
 }
 

@@ -19,6 +19,9 @@ TEST(QualityPresetTest, EachLevelIsAtLeastAsRichAsTheOneBelow) {
     EXPECT_GE(higher.resolutionScale, lower.resolutionScale) << level;
     EXPECT_GE(higher.shadowResolution, lower.shadowResolution) << level;
     EXPECT_TRUE(higher.shadows || !lower.shadows) << level;
+    // The scaled scene's offscreen pass and stretch cost more than they save
+    // on a software rasteriser: a lower level never pays for them alone.
+    EXPECT_TRUE(lower.resolutionScale >= 1 || higher.resolutionScale < 1) << level;
   }
   for (const auto& preset : presets) {
     EXPECT_EQ(preset.shadows, preset.shadowResolution > 0) << preset.name;

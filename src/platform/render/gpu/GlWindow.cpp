@@ -15,6 +15,16 @@ void AskForCoreContext() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
+// Adaptive vsync first (a late frame shows at once rather than a refresh
+// later), then plain vsync. False when the driver takes neither, as Xvfb's.
+bool AskForVsync(bool wanted) {
+  if (!wanted) {
+    SDL_GL_SetSwapInterval(0);
+    return false;
+  }
+  return SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+}
+
 }  // namespace
 
 std::unique_ptr<GlWindow> GlWindow::Open(const WindowOptions& options, std::string& why) {
@@ -34,8 +44,8 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowOptions& options, std::stri
     return nullptr;
   }
   SDL_SetWindowMinimumSize(window, 320, 180);
-  SDL_GL_SetSwapInterval(1);  // the display's rate where the driver syncs; as fast as it draws elsewhere
-  return std::unique_ptr<GlWindow>(new GlWindow(window, context));
+  const bool vsync = AskForVsync(options.vsync);
+  return std::unique_ptr<GlWindow>(new GlWindow(window, context, vsync));
 }
 
 GlWindow::~GlWindow() {
@@ -54,6 +64,13 @@ Vector2 GlWindow::WindowSize() const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+int GlWindow::RefreshRate() const {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
 }
 
 void GlWindow::Swap() { SDL_GL_SwapWindow(window_); }

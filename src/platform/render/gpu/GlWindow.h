@@ -15,6 +15,9 @@ struct WindowOptions {
   std::string title = "Crust Courier";
   int width = 1280;
   int height = 720;
+  // Swaps wait for the display's refresh where the driver can; runs on the
+  // virtual clock (screenshots, scenarios, the benchmark) draw as fast as they can.
+  bool vsync = true;
 };
 
 class GlWindow {
@@ -30,6 +33,10 @@ class GlWindow {
   Vector2 DrawableSize() const;
   Vector2 WindowSize() const;
   void Swap();
+  // True when the driver took a swap interval, so swaps keep to the display.
+  bool vsyncPaces() const { return vsyncPaces_; }
+  // The refresh rate of the window's display in Hz, 0 when it is unknown.
+  int RefreshRate() const;
   void ToggleFullscreen();
   // "OpenGL 4.5 (Core Profile) Mesa ...": what the driver says it is.
   std::string Describe() const;
@@ -38,9 +45,11 @@ class GlWindow {
   void* context() const { return context_; }
 
  private:
-  GlWindow(SDL_Window* window, void* context) : window_(window), context_(context) {}
+  GlWindow(SDL_Window* window, void* context, bool vsyncPaces)
+      : window_(window), context_(context), vsyncPaces_(vsyncPaces) {}
   SDL_Window* window_;
   void* context_;
+  bool vsyncPaces_;
   bool fullscreen_ = false;
 };
 
