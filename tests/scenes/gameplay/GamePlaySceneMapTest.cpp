@@ -140,5 +140,23 @@ TEST_F(GamePlaySceneTest, TheGuideArrowShowsInTheLevelViewOnceTheBikeHasATarget)
   for (const GameObject* part : arrow->children()) EXPECT_TRUE(InLevelView(part)) << part->name();
 }
 
+TEST_F(GamePlaySceneTest, TheGuideArrowIsASolidArrowWhoseTipLeadsToTheTarget) {
+  Load();
+  Run(3);
+  ASSERT_TRUE(Controller()->target);
+  const GameObject* arrow = Bike()->GetChild(scenes::kBikeGuideArrowChild);
+  ASSERT_EQ(arrow->childCount(), 1);
+  const GameObject* solid = arrow->GetChild(0);
+  EXPECT_EQ(solid->GetComponent<engine::MeshRenderer>()->shape, engine::PrimitiveShape::Arrow);
+  const engine::Vector3 size = solid->transform()->lossyScale();
+  EXPECT_GT(size.y, 0.2f) << "thick enough to read edge-on";
+  EXPECT_GT(size.x, 0.5f);
+  engine::Vector3 toGoal = Controller()->target->position() - solid->transform()->position();
+  toGoal.y = 0;
+  engine::Vector3 tip = solid->transform()->forward();
+  tip.y = 0;
+  EXPECT_GT(glm::dot(glm::normalize(tip), glm::normalize(toGoal)), std::cos(glm::radians(5.0f)));
+}
+
 }  // namespace
 }  // namespace gameplay_scene_test
