@@ -19,6 +19,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/kits/MotorbikeController.h"
 #include "state/GameConstants.h"
 
@@ -128,7 +129,11 @@ void GamePlayScript::PointBikeAtMissionTarget() {
   auto* bike = spawnhandler->taxi->GetComponent<engine::MotorbikeController>();
   const auto* layout = UsableEntry(spawnhandler->missions, selectedMissionPlayerPrefs, "missions", 1);
   if (!bike || !layout) return;
-  if (auto* way = (*layout)->GetComponent<returnTaget>()) bike->target = way->Target;
+  auto* way = (*layout)->GetComponent<returnTaget>();
+  if (!way) return;
+  // Set off along the road the target's way, not away from it.
+  if (const engine::Transform* target = way->Target.get()) spawnhandler->FaceTaxiTowards(target->position());
+  bike->target = way->Target;
 }
 
 // --- Orders and objectives -----------------------------------------------------
