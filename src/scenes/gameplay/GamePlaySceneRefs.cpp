@@ -3,8 +3,8 @@
 #include "gameplay/SpawnHandler.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Reflection.h"
-#include "scenes/gameplay/FirstOrderEvent.h"
 #include "platform/kits/MotorbikeController.h"
+#include "scenes/gameplay/FirstOrderEvent.h"
 #include "scenes/gameplay/MapTargetMarker.h"
 
 namespace scenes {

@@ -26,7 +26,6 @@ engine::GameObject* BuildMapRoads(engine::GameObject* map, const CityLayout& cit
 // "Ground" under map: the play area's floor and its blocks.
 engine::GameObject* BuildMapGround(engine::GameObject* map, const CityLayout& city);
 // "TargetMarker" under map, following `ridden`'s guide target; markSize across.
-engine::GameObject* BuildMapTargetMarker(engine::GameObject* map, engine::MotorbikeController* ridden,
-                                         float markSize);
+engine::GameObject* BuildMapTargetMarker(engine::GameObject* map, engine::MotorbikeController* ridden, float markSize);
 
 }  // namespace scenes

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <glm/gtx/norm.hpp>
 
 #include "platform/render/PrimitiveMesh.h"
@@ -95,14 +94,12 @@ TEST(PrimitiveArrowTest, IsASolidOfRealThicknessPointingAlongPlusZ) {
   EXPECT_NEAR(WidthAt(arrow, -0.01f, 0.01f), 1, 1e-4f) << "the head's full width";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveMeshTest,
-                         ::testing::Values(ShapeCase{PrimitiveShape::Cube, "Cube"},
-                                           ShapeCase{PrimitiveShape::Sphere, "Sphere"},
-                                           ShapeCase{PrimitiveShape::Capsule, "Capsule"},
-                                           ShapeCase{PrimitiveShape::Cylinder, "Cylinder"},
-                                           ShapeCase{PrimitiveShape::Plane, "Plane"},
-                                           ShapeCase{PrimitiveShape::Arrow, "Arrow"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, PrimitiveMeshTest,
+    ::testing::Values(ShapeCase{PrimitiveShape::Cube, "Cube"}, ShapeCase{PrimitiveShape::Sphere, "Sphere"},
+                      ShapeCase{PrimitiveShape::Capsule, "Capsule"}, ShapeCase{PrimitiveShape::Cylinder, "Cylinder"},
+                      ShapeCase{PrimitiveShape::Plane, "Plane"}, ShapeCase{PrimitiveShape::Arrow, "Arrow"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine

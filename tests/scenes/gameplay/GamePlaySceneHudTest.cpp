@@ -14,6 +14,7 @@
 #include "platform/engine/ClassInfo.h"
 #include "platform/engine/Registry.h"
 #include "platform/kits/MotorbikeController.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/UiObjects.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/gameplay/GamePlaySceneFixture.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "state/GameConstants.h"
 #include "state/PrefKeys.h"
 

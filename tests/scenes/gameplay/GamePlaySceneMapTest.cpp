@@ -11,10 +11,10 @@
 #include "platform/kits/Camera.h"
 #include "platform/render/DrawFilter.h"
 #include "platform/ui/RawImage.h"
-#include "scenes/gameplay/GamePlaySceneFixture.h"
 #include "scenes/city/CityConfig.h"
 #include "scenes/city/CityGenerator.h"
 #include "scenes/gameplay/GamePlayLayers.h"
+#include "scenes/gameplay/GamePlaySceneFixture.h"
 #include "scenes/gameplay/PlayerBikes.h"
 
 namespace gameplay_scene_test {
