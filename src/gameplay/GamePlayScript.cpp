@@ -70,6 +70,7 @@ void GamePlayScript::Awake() {
 
 void GamePlayScript::Start() {
   isskip = false;
+  SetOpeningObjective();
   if (currentMode == GameMode::MissionMode) {
     ShowConversationDialog();
   } else {

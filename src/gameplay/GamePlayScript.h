@@ -148,6 +148,9 @@ class GamePlayScript : public engine::Component {
   Clip VoiceFor(int line) const;
   void SetCallerIdle();
   void PointBikeAtMissionTarget();
+  // Puts the mode's objective on the objective screen without showing it, so
+  // "?" never opens blank before a pick-up or drop-off has written one.
+  void SetOpeningObjective();
 
   // The text of the Text widget on `holder` (nothing when either is missing).
   static void SetTextOf(engine::GameObject* holder, const std::string& text);

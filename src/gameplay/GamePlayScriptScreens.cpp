@@ -5,6 +5,7 @@
 // mission number comes from saved state), so every look-up here falls back to
 // the first usable entry, or skips its step, rather than reading past an end.
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/kits/MotorbikeController.h"
 #include "state/GameConstants.h"
 
@@ -54,6 +56,17 @@ const T* UsableEntry(const std::vector<T>& entries, int wanted, std::string_view
 engine::GameObject* ScreenTextHolder(const engine::Ref<engine::GameObject>& screen) {
   engine::GameObject* panel = screen ? screen->GetChild(0) : nullptr;
   return panel ? panel->GetChild(0) : nullptr;
+}
+
+// The mission objective that names this many customers; a mission of more
+// customers than any text names reads the last one.
+std::string MissionObjective(int customers) {
+  static constexpr int kEntryForCustomers[] = {0, 0, 1, 3, 4};  // index: customers
+  const auto& texts = GameConstants::missionsObjective;
+  if (texts.empty()) return {};
+  const int last = static_cast<int>(std::size(kEntryForCustomers)) - 1;
+  const int entry = kEntryForCustomers[std::clamp(customers, 0, last)];
+  return texts[static_cast<size_t>(std::min(entry, static_cast<int>(texts.size()) - 1))];
 }
 
 }  // namespace
@@ -116,10 +129,25 @@ void GamePlayScript::PointBikeAtMissionTarget() {
   auto* bike = spawnhandler->taxi->GetComponent<engine::MotorbikeController>();
   const auto* layout = UsableEntry(spawnhandler->missions, selectedMissionPlayerPrefs, "missions", 1);
   if (!bike || !layout) return;
-  if (auto* way = (*layout)->GetComponent<returnTaget>()) bike->target = way->Target;
+  auto* way = (*layout)->GetComponent<returnTaget>();
+  if (!way) return;
+  // Set off along the road the target's way, not away from it.
+  if (const engine::Transform* target = way->Target.get()) spawnhandler->FaceTaxiTowards(target->position());
+  bike->target = way->Target;
 }
 
 // --- Orders and objectives -----------------------------------------------------
+
+// The spawner starts first: a mission's customers are counted, and a driving
+// test has already shown its own objective.
+void GamePlayScript::SetOpeningObjective() {
+  std::string text;
+  if (currentMode == GameMode::MissionMode)
+    text = MissionObjective(spawnhandler ? spawnhandler->missionCustomers : 1);
+  else if (currentMode != GameMode::DrivingMode && !GameConstants::StartTask.empty())
+    text = GameConstants::StartTask.front();
+  if (!text.empty()) SetTextOf(ScreenTextHolder(objectiveScreen), text);
+}
 
 void GamePlayScript::GiveOrderFirst(const std::string& s) {
   SetTextOf(ScreenTextHolder(StartObjectiveScreen), s);

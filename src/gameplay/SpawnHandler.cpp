@@ -89,6 +89,7 @@ void SpawnHandler::Start() {
     case GameMode::CareerMode:
       SpawnTaxi();
       SpawnCharacter();
+      if (engine::GameObject* point = customerSpawnPoints->GetChild(R)) FaceTaxiTowards(point->transform()->position());
       break;
     case GameMode::DrivingMode:
       SpawnDrivingTest(level ? level->selectedDrivingTestPLayerPrefs : PrefKeys::kDefaultSelectedDrivingTest);
@@ -120,7 +121,18 @@ void SpawnHandler::SpawnTaxi() {
     engine::Debug::LogError("SpawnHandler: no start points for the bike; it stays where it is");
     return;
   }
-  PlaceTaxiAt(taxiSpawnPoints->GetChild(engine::Random::Range(0, points)));
+  taxiStart_ = taxiSpawnPoints->GetChild(engine::Random::Range(0, points));
+  PlaceTaxiAt(taxiStart_.get());
+}
+
+void SpawnHandler::FaceTaxiTowards(const engine::Vector3& goal) {
+  engine::GameObject* turned = taxiStart_ ? taxiStart_->GetChild(0) : nullptr;
+  if (!taxi || !turned) return;
+  const engine::Transform* bike = taxi->transform();
+  const engine::Vector3 toGoal = goal - bike->position();
+  const float ahead = glm::dot(bike->forward(), toGoal);
+  const float turnedAhead = glm::dot(turned->transform()->forward(), goal - turned->transform()->position());
+  if (turnedAhead > ahead) PlaceTaxiAt(turned);
 }
 
 void SpawnHandler::FreeModeStartScene() { NewOrderAlert(); }

@@ -38,6 +38,10 @@ class SpawnHandler : public engine::Component {
   void Start() override;
 
   void SpawnTaxi();
+  // Turns the bike round at its start point (onto the start's child 0, the
+  // same spot facing the other way) when that faces `goal` more nearly; a
+  // start without one, or a bike not started by SpawnTaxi, stays as it is.
+  void FaceTaxiTowards(const engine::Vector3& goal);
   void FreeModeStartScene();
   void NewOrderAlert();
   void SpawnMission(int level);
@@ -64,6 +68,7 @@ class SpawnHandler : public engine::Component {
 
  private:
   void PlaceTaxiAt(const engine::GameObject* pose);
+  ObjectRef taxiStart_;  // the start point SpawnTaxi chose last
   void StartCountdown(float seconds);
 };
 

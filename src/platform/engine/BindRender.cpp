@@ -21,7 +21,8 @@ void BindRenderTypes() {
                                                    {"Sphere", PrimitiveShape::Sphere},
                                                    {"Capsule", PrimitiveShape::Capsule},
                                                    {"Cylinder", PrimitiveShape::Cylinder},
-                                                   {"Plane", PrimitiveShape::Plane}});
+                                                   {"Plane", PrimitiveShape::Plane},
+                                                   {"Arrow", PrimitiveShape::Arrow}});
   registry.Class<MeshRenderer>("MeshRenderer", BindMeshRenderer);
 }
 

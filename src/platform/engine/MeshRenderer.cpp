@@ -8,7 +8,8 @@ Vector3 MeshRenderer::UnitSize(PrimitiveShape shape) {
     case PrimitiveShape::Cylinder: return {1, 2, 1};
     case PrimitiveShape::Plane: return {1, 0, 1};
     case PrimitiveShape::Cube:
-    case PrimitiveShape::Sphere: break;
+    case PrimitiveShape::Sphere:
+    case PrimitiveShape::Arrow: break;
   }
   return {1, 1, 1};
 }

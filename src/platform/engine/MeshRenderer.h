@@ -13,8 +13,11 @@ namespace engine {
 
 // Unit shapes centred on the object's origin, sized by its scale: a cube of
 // side 1, a sphere of diameter 1, a capsule and a cylinder 1 across and 2
-// tall along y, a plane of 1 x 1 in x and z facing up.
-enum class PrimitiveShape { Cube, Sphere, Capsule, Cylinder, Plane };
+// tall along y, a plane of 1 x 1 in x and z facing up, and a solid arrow
+// filling the unit cube and pointing along +z (a shaft and a wider head,
+// as thick as the cube is tall).
+enum class PrimitiveShape { Cube, Sphere, Capsule, Cylinder, Plane, Arrow };
+inline constexpr int kPrimitiveShapeCount = 6;
 
 class MeshRenderer : public Component {
  public:

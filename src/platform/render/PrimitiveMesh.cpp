@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace engine {
 
@@ -82,12 +83,12 @@ PrimitiveMesh Sphere(float radius, float stretch) {
   return mesh;
 }
 
-void AddDisc(PrimitiveMesh& mesh, float y, Vector3 normal) {
+void AddDisc(PrimitiveMesh& mesh, float y, Vector3 normal, float radius = 0.5f) {
   const auto centre = static_cast<uint32_t>(mesh.vertices.size());
   mesh.vertices.push_back({{0, y, 0}, normal});
   for (int s = 0; s < kSegments; ++s) {
     const float angle = kTau * static_cast<float>(s) / kSegments;
-    mesh.vertices.push_back({{std::cos(angle) * 0.5f, y, -std::sin(angle) * 0.5f}, normal});
+    mesh.vertices.push_back({{std::cos(angle) * radius, y, -std::sin(angle) * radius}, normal});
   }
   for (uint32_t s = 0; s < static_cast<uint32_t>(kSegments); ++s) {
     const uint32_t a = centre + 1 + s, b = centre + 1 + (s + 1) % kSegments;
@@ -105,6 +106,30 @@ PrimitiveMesh Cylinder() {
   return mesh;
 }
 
+// A round shaft and a cone of a head, turned about y and then laid along
+// +z: from any side its outline reads as an arrow, from above too, and from
+// behind it is the head's disc round the shaft.
+PrimitiveMesh Arrow() {
+  constexpr float kShaft = 0.18f;  // shaft radius; the head is the cube's full width
+  constexpr float kNeck = 0.0f;    // where the head starts: it takes the front half
+  PrimitiveMesh mesh;
+  const auto around = [](size_t, Vector3 out) { return out; };
+  const auto down = [](size_t, Vector3) { return Vector3(0, -1, 0); };
+  AddDisc(mesh, -0.5f, {0, -1, 0}, kShaft);  // the shaft's end
+  // The cone's slope: as far up as out for a head as long as it is wide.
+  const auto slope = [](size_t, Vector3 out) { return glm::normalize(out * 0.5f + Vector3(0, 0.5f, 0)); };
+  AddLathe(mesh, {-0.5f, kNeck}, {kShaft, kShaft}, around);
+  AddLathe(mesh, {kNeck, kNeck}, {kShaft, 0.5f}, down);  // the head's underside
+  AddLathe(mesh, {kNeck, 0.5f}, {0.5f, 0}, slope);
+  // A quarter turn about x takes +y to +z and keeps the winding.
+  const auto lay = [](Vector3 v) { return Vector3(v.x, -v.z, v.y); };
+  for (MeshVertex& v : mesh.vertices) {
+    v.position = lay(v.position);
+    v.normal = lay(v.normal);
+  }
+  return mesh;
+}
+
 }  // namespace
 
 PrimitiveMesh BuildPrimitiveMesh(PrimitiveShape shape) {
@@ -114,6 +139,7 @@ PrimitiveMesh BuildPrimitiveMesh(PrimitiveShape shape) {
     case PrimitiveShape::Capsule: return Sphere(0.5f, 1);
     case PrimitiveShape::Cylinder: return Cylinder();
     case PrimitiveShape::Plane: return Plane();
+    case PrimitiveShape::Arrow: return Arrow();
   }
   return Cube();
 }

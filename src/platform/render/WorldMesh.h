@@ -50,7 +50,7 @@ class WorldMesh {
     uint32_t firstVertex;
     bool mirrored;  // a negative scale turns the triangles' winding over
   };
-  std::array<PrimitiveMesh, 5> shapes_;
+  std::array<PrimitiveMesh, kPrimitiveShapeCount> shapes_;
   std::vector<WorldVertex> vertices_;
   std::vector<Item> items_;
   std::vector<Placed> placed_;

@@ -104,6 +104,7 @@ struct CityLayout {
   std::vector<PedestrianLoop> pedestrianLoops;
 
   std::vector<CityPose> bikeStarts;             // in kerb lanes around the pizzeria
+  std::vector<CityPose> bikeStartsTurned;       // bikeStarts[k] the other way: the far kerb lane
   std::vector<CustomerSite> customerSpawns;     // free-ride customers appear at these figures
   std::vector<MissionLayout> missions;          // kMissionSlots entries, entry 0 unused
   std::vector<DrivingTestLayout> drivingTests;  // kDrivingTestSlots entries, entry 0 unused

@@ -105,8 +105,11 @@ GameObject* BuildPlayArea(GameObject* root, const CityLayout& city) {
 
 GameObject* BuildStartPoints(GameObject* root, const CityLayout& city) {
   GameObject* points = GameObject::Create("TaxiSpawnPoints", root);
-  for (size_t k = 0; k < city.bikeStarts.size(); ++k)
-    CreateAt("BikeStart " + std::to_string(k + 1), points, city.bikeStarts[k]);
+  for (size_t k = 0; k < city.bikeStarts.size(); ++k) {
+    GameObject* start = CreateAt("BikeStart " + std::to_string(k + 1), points, city.bikeStarts[k]);
+    // The spawner may turn the bike round here to face its first target.
+    if (k < city.bikeStartsTurned.size()) CreateAt("OtherWay", start, city.bikeStartsTurned[k]);
+  }
   return points;
 }
 

@@ -47,6 +47,9 @@ void Planner::BikeStarts() {
     if (static_cast<int>(city_.bikeStarts.size()) >= grid_.config().bikeStarts) break;
     if (!startSegments_.insert(slots_[k].segment).second) continue;
     city_.bikeStarts.push_back(slots_[k].LanePose(city_));
+    KerbSlot turned = slots_[k];
+    turned.direction = -turned.direction;
+    city_.bikeStartsTurned.push_back(turned.LanePose(city_));
     startNodes_.push_back(slots_[k].node);
   }
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RenderTexture.h"
 #include "scenes/gameplay/GamePlayLayers.h"
+#include "scenes/gameplay/MapShapes.h"
 #include "scenes/gameplay/ScenePart.h"
 
 namespace scenes {
@@ -80,7 +81,7 @@ void FollowBike(engine::GameObject* rig, engine::MotorbikeController& bike) {
   chase->SnapToTarget();
 }
 
-engine::GameObject* BuildMapCamera(const CityLayout& city) {
+engine::GameObject* BuildMapCamera(const CityLayout& city, engine::MotorbikeController* ridden) {
   engine::GameObject* map = engine::GameObject::Create("Map");
   engine::GameObject* eye = engine::GameObject::Create("MapCamera", map);
   const float halfSpan = std::max(city.playArea.size.x, city.playArea.size.z) * 0.5f * kMapMargin;
@@ -90,9 +91,14 @@ engine::GameObject* BuildMapCamera(const CityLayout& city) {
   auto* lens = eye->AddComponent<engine::Camera>();
   lens->fieldOfView = kMapFieldOfView;
   lens->farClipPlane = height + 50;
+  lens->cullingMask = 1u << kMapOnlyLayer;  // a plan of the town, not its roofs
   lens->targetTexture = std::make_shared<engine::RenderTexture>(kMapTexels, kMapTexels, "CityMap");
   ShowOnMapView(lens->targetTexture);
-  MarkBikes(2 * halfSpan * kMarkerShare);
+  const float markSize = 2 * halfSpan * kMarkerShare;
+  MarkBikes(markSize);
+  BuildMapGround(map, city);
+  BuildMapRoads(map, city);
+  BuildMapTargetMarker(map, ridden, markSize);
   return map;
 }
 

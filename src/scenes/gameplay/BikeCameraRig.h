@@ -17,7 +17,9 @@ namespace scenes {
 engine::GameObject* BuildBikeCamera();
 void FollowBike(engine::GameObject* rig, engine::MotorbikeController& bike);
 
-// "Map": a camera looking straight down on the whole play area.
-engine::GameObject* BuildMapCamera(const CityLayout& city);
+// "Map": a camera looking straight down on the whole play area, drawing
+// only the map's own layer: the town's plan, the bikes' markers and the mark
+// over `ridden`'s guide target.
+engine::GameObject* BuildMapCamera(const CityLayout& city, engine::MotorbikeController* ridden);
 
 }  // namespace scenes

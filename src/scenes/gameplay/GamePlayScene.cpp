@@ -169,7 +169,7 @@ void BuildGamePlayScene() {
   BackKey::AddTo(hud.canvas, {"Resume"}, "PauseButton");
   TakeHud(*refs, hud);
   BuildRiders(*refs, hud, waypoints, *traffic);
-  refs->map = BuildMapCamera(layout);
+  refs->map = BuildMapCamera(layout, refs->playerBike->GetComponent<engine::MotorbikeController>());
   WireLevel(*refs, hud, *controller);
   AddGamePlayAdTriggers(hud);
 }

@@ -3,7 +3,9 @@
 #include "gameplay/SpawnHandler.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Reflection.h"
+#include "platform/kits/MotorbikeController.h"
 #include "scenes/gameplay/FirstOrderEvent.h"
+#include "scenes/gameplay/MapTargetMarker.h"
 
 namespace scenes {
 
@@ -51,6 +53,11 @@ void BindGamePlaySceneTypes() {
   registry.Class<GamePlaySceneRefs>("GamePlaySceneRefs", BindRefs);
   registry.Class<FirstOrderEvent>("FirstOrderEvent", [](engine::ClassBinder<FirstOrderEvent>& b) {
     b.Field("spawner", &FirstOrderEvent::spawner);
+  });
+  registry.Class<MapTargetMarker>("MapTargetMarker", [](engine::ClassBinder<MapTargetMarker>& b) {
+    b.Field("bike", &MapTargetMarker::bike);
+    b.Field("mark", &MapTargetMarker::mark);
+    b.Field("height", &MapTargetMarker::height);
   });
 }
 

@@ -43,7 +43,7 @@ const Color kPizzaBox{0.78f, 0.62f, 0.40f};
 const Color kLamp{1.0f, 0.95f, 0.7f};
 const Color kJacket{0.15f, 0.25f, 0.55f};
 const Color kHelmet{0.95f, 0.85f, 0.15f};
-const Color kArrow{0.2f, 0.9f, 0.3f, 0.9f};
+const Color kArrow{0.25f, 1.0f, 0.2f};  // opaque: a see-through one reads as a ghost
 
 // Limp only when something throws the rider off (BikeComponents).
 GameObject* AddRider(GameObject* model) {
@@ -88,9 +88,9 @@ GameObject* AddModel(GameObject* bike, Color paint) {
 
 GameObject* AddGuideArrow(GameObject* bike) {
   GameObject* arrow = AddPoint(bike, "GuideArrow", {0, 1.9f, 0});
-  // Thick enough to read from the chase camera when it points straight ahead.
-  AddPart(arrow, "Shaft", PrimitiveShape::Cube, {0, 0, -0.15f}, {0.18f, 0.15f, 0.8f}, kArrow);
-  AddPart(arrow, "Head", PrimitiveShape::Cube, {0, 0, 0.35f}, {0.42f, 0.15f, 0.42f}, kArrow, {0, 45, 0});
+  // Round and fat enough that the chase camera, only a little above it,
+  // reads its outline whichever way it turns, straight ahead included.
+  AddPart(arrow, "Arrow", PrimitiveShape::Arrow, {0, 0, 0}, {0.8f, 0.6f, 1.5f}, kArrow);
   arrow->SetActive(false);  // shown once the level gives the bike a target
   return arrow;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/gtx/norm.hpp>
 
 #include "platform/render/PrimitiveMesh.h"
@@ -52,13 +53,53 @@ TEST_P(PrimitiveMeshTest, TrianglesFaceTheirNormals) {
   EXPECT_LT(degenerate, mesh.indices.size() / 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveMeshTest,
-                         ::testing::Values(ShapeCase{PrimitiveShape::Cube, "Cube"},
-                                           ShapeCase{PrimitiveShape::Sphere, "Sphere"},
-                                           ShapeCase{PrimitiveShape::Capsule, "Capsule"},
-                                           ShapeCase{PrimitiveShape::Cylinder, "Cylinder"},
-                                           ShapeCase{PrimitiveShape::Plane, "Plane"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// The volume a closed, outward-wound mesh encloses (divergence theorem).
+float EnclosedVolume(const PrimitiveMesh& mesh) {
+  float volume = 0;
+  for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+    const Vector3 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
+                  c = mesh.vertices[mesh.indices[i + 2]].position;
+    volume += glm::dot(a, glm::cross(b, c)) / 6;
+  }
+  return volume;
+}
+
+// Widest extent across x of the vertices within a slice of z.
+float WidthAt(const PrimitiveMesh& mesh, float zLow, float zHigh) {
+  float low = 1e9f, high = -1e9f;
+  for (const auto& v : mesh.vertices)
+    if (v.position.z >= zLow && v.position.z <= zHigh) {
+      low = std::min(low, v.position.x);
+      high = std::max(high, v.position.x);
+    }
+  return high - low;
+}
+
+TEST(PrimitiveArrowTest, IsASolidOfRealThicknessPointingAlongPlusZ) {
+  const PrimitiveMesh arrow = BuildPrimitiveMesh(PrimitiveShape::Arrow);
+  const PrimitiveMesh cube = BuildPrimitiveMesh(PrimitiveShape::Cube);
+  EXPECT_NEAR(EnclosedVolume(cube), 1, 1e-4f) << "the measure itself";
+  const float volume = EnclosedVolume(arrow);
+  EXPECT_GT(volume, 0.15f) << "a solid, not a slab";
+  EXPECT_LT(volume, 0.5f) << "an arrow, not a box";
+  Vector3 area(0);  // a closed surface's outward areas cancel out
+  for (size_t i = 0; i < arrow.indices.size(); i += 3) {
+    const Vector3 a = arrow.vertices[arrow.indices[i]].position, b = arrow.vertices[arrow.indices[i + 1]].position,
+                  c = arrow.vertices[arrow.indices[i + 2]].position;
+    area += glm::cross(b - a, c - a);
+  }
+  EXPECT_LT(glm::length(area), 1e-4f);
+  EXPECT_LT(WidthAt(arrow, 0.499f, 0.5f), 1e-4f) << "a single tip at +z";
+  EXPECT_LT(WidthAt(arrow, -0.5f, -0.499f), 0.5f) << "the shaft's end at -z, narrower";
+  EXPECT_NEAR(WidthAt(arrow, -0.01f, 0.01f), 1, 1e-4f) << "the head's full width";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, PrimitiveMeshTest,
+    ::testing::Values(ShapeCase{PrimitiveShape::Cube, "Cube"}, ShapeCase{PrimitiveShape::Sphere, "Sphere"},
+                      ShapeCase{PrimitiveShape::Capsule, "Capsule"}, ShapeCase{PrimitiveShape::Cylinder, "Cylinder"},
+                      ShapeCase{PrimitiveShape::Plane, "Plane"}, ShapeCase{PrimitiveShape::Arrow, "Arrow"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "platform/engine/ClassInfo.h"
 #include "platform/engine/Registry.h"
 #include "platform/kits/MotorbikeController.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -22,6 +23,7 @@
 #include "scenes/SceneCatalog.h"
 #include "scenes/gameplay/GamePlaySceneFixture.h"
 #include "state/GameConstants.h"
+#include "state/PrefKeys.h"
 
 namespace gameplay_scene_test {
 namespace {
@@ -188,6 +190,37 @@ TEST_P(GamePlayHudOpeningTest, AMissionOpensWithTheCallAndEveryOtherModeWithTheC
 INSTANTIATE_TEST_SUITE_P(Modes, GamePlayHudOpeningTest,
                          ::testing::Values(OpeningCase{1, false, true}, OpeningCase{2, false, false},
                                            OpeningCase{3, false, true}, OpeningCase{4, true, false}));
+
+struct ObjectiveCase {
+  int menuMode;
+  int level;  // the mission or driving test chosen
+  std::string objective;
+};
+
+class GamePlayHudObjectiveTest : public GamePlayHudTest, public ::testing::WithParamInterface<ObjectiveCase> {};
+
+// "?" before anything has happened: the level's own objective, never a blank screen.
+TEST_P(GamePlayHudObjectiveTest, TheObjectiveButtonShowsTheLevelsObjectiveFromTheStart) {
+  GameConstants::currentMode = GetParam().menuMode;
+  engine::PlayerPrefs::SetInt(PrefKeys::kSelectedMission, GetParam().level);
+  engine::PlayerPrefs::SetInt(PrefKeys::kSelectedDrivingTest, GetParam().level);
+  Load();
+  Level()->ShowObjectiveScreen();
+  GameObject* screen = Level()->objectiveScreen.get();
+  ASSERT_TRUE(screen->activeInHierarchy());
+  EXPECT_EQ(screen->GetChild(0)->GetChild(0)->GetComponent<engine::Text>()->text, GetParam().objective);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, GamePlayHudObjectiveTest,
+    ::testing::Values(ObjectiveCase{1, 1, "Go & Deliver Pizza To The Person Who Order"},
+                      ObjectiveCase{3, 1, "Go & Deliver Pizza To The Person Who Order"},
+                      ObjectiveCase{2, 1, "Beginner TEST! Drive Carefully without Colliding anywhere."},
+                      ObjectiveCase{2, 3, "Pro TEST!Drive Carefully without Colliding anywhere."},
+                      ObjectiveCase{4, 1, "Hey! Pick and Drop a Customer waiting. Hurry Up!"},
+                      ObjectiveCase{4, 6, "Today's Misson! Pick and Drop 2 Customers."},
+                      ObjectiveCase{4, 11, "Give Pick and Drop to 3 Customers."},
+                      ObjectiveCase{4, 19, "Final Mission! Provide Pick n Drop to 4 Customers. Thankyou."}));
 
 TEST_F(GamePlayHudTest, TheDrivingButtonsRideTheChosenBike) {
   Load();

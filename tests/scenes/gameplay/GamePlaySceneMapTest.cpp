@@ -3,11 +3,17 @@
 // ridden bike shows on the map only, and the arrow lies in the level view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/kits/Camera.h"
 #include "platform/render/DrawFilter.h"
 #include "platform/ui/RawImage.h"
+#include "scenes/city/CityConfig.h"
+#include "scenes/city/CityGenerator.h"
+#include "scenes/gameplay/GamePlayLayers.h"
 #include "scenes/gameplay/GamePlaySceneFixture.h"
 #include "scenes/gameplay/PlayerBikes.h"
 
@@ -64,6 +70,66 @@ TEST_F(GamePlaySceneTest, TheRiddenBikesMarkerShowsOnTheMapAndNeverInTheLevelVie
       << "the marker comes after the children the sequences index";
 }
 
+// Where a map shape covers on the ground plane.
+scenes::CityBox Footprint(const GameObject* part) {
+  const engine::Vector3 centre = part->transform()->position();
+  const engine::Vector3 size = part->transform()->lossyScale();
+  return {{centre.x, 0, centre.z}, {size.x, 1, size.z}};
+}
+
+bool OnlyTheMapDraws(const engine::Camera& map, const GameObject& part) {
+  return map.Draws(part.layer()) && !engine::Camera::main()->Draws(part.layer()) &&
+         part.GetComponent<engine::MeshRenderer>();
+}
+
+TEST_F(GamePlaySceneTest, TheMapDrawsEveryRoadOfTheTownOnItsOwnLayerAndNothingOfTheLevelView) {
+  auto& scene = Load();
+  const engine::Camera* map = MapCamera(scene);
+  EXPECT_EQ(map->cullingMask, 1u << scenes::kMapOnlyLayer) << "the town's roofs would hide its roads";
+  const scenes::CityLayout city = scenes::GenerateCity(scenes::GameCityConfig());
+  GameObject* roads = scene.map->FindChild("Roads");
+  ASSERT_TRUE(roads);
+  ASSERT_EQ(static_cast<size_t>(roads->childCount()), city.segments.size() + city.junctions.size());
+  for (const GameObject* road : roads->children()) EXPECT_TRUE(OnlyTheMapDraws(*map, *road)) << road->name();
+  // Every carriageway's middle lies under some road shape of the map.
+  for (const scenes::RoadSegment& segment : city.segments) {
+    const engine::Vector3 middle{segment.carriageway.center.x, 0, segment.carriageway.center.z};
+    const bool covered = std::any_of(roads->children().begin(), roads->children().end(),
+                                     [&](const GameObject* road) { return Footprint(road).Contains(middle); });
+    EXPECT_TRUE(covered) << "no map road over " << middle.x << ", " << middle.z;
+  }
+}
+
+TEST_F(GamePlaySceneTest, TheMapsTargetMarkFollowsTheBikesTargetAndHidesWithoutOne) {
+  auto& scene = Load();
+  const engine::Camera* map = MapCamera(scene);
+  GameObject* marker = scene.map->FindChild("TargetMarker");
+  ASSERT_TRUE(marker);
+  GameObject* mark = marker->GetChild(0);
+  ASSERT_FALSE(mark->activeSelf()) << "no target before the first customer waits";
+  Run(3);  // the first customer's point becomes the target two seconds in
+  ASSERT_TRUE(Controller()->target);
+  auto over = [&](const engine::Transform& goal) {
+    const engine::Vector3 at = marker->transform()->position(), want = goal.position();
+    return std::abs(at.x - want.x) < 1e-3f && std::abs(at.z - want.z) < 1e-3f;
+  };
+  EXPECT_TRUE(mark->activeInHierarchy());
+  EXPECT_TRUE(over(*Controller()->target));
+  EXPECT_GT(marker->transform()->position().y, Bike()->FindChild("MapMarker")->transform()->position().y)
+      << "drawn over the bike's own marker";
+  for (const GameObject* part : mark->children()) EXPECT_TRUE(OnlyTheMapDraws(*map, *part)) << part->name();
+
+  GameObject* destination = GameObject::Create("Destination");
+  destination->transform()->SetPosition({120, 0, -80});
+  Controller()->target = destination->transform();
+  engine.Frame();
+  EXPECT_TRUE(over(*destination->transform())) << "the mark moves on to the next target";
+
+  Controller()->target = nullptr;
+  engine.Frame();
+  EXPECT_FALSE(mark->activeSelf());
+}
+
 TEST_F(GamePlaySceneTest, TheGuideArrowShowsInTheLevelViewOnceTheBikeHasATarget) {
   Load();
   Run(3);  // the first customer's point becomes the target two seconds in
@@ -72,6 +138,24 @@ TEST_F(GamePlaySceneTest, TheGuideArrowShowsInTheLevelViewOnceTheBikeHasATarget)
   ASSERT_TRUE(arrow->activeInHierarchy());
   ASSERT_GT(arrow->childCount(), 0);
   for (const GameObject* part : arrow->children()) EXPECT_TRUE(InLevelView(part)) << part->name();
+}
+
+TEST_F(GamePlaySceneTest, TheGuideArrowIsASolidArrowWhoseTipLeadsToTheTarget) {
+  Load();
+  Run(3);
+  ASSERT_TRUE(Controller()->target);
+  const GameObject* arrow = Bike()->GetChild(scenes::kBikeGuideArrowChild);
+  ASSERT_EQ(arrow->childCount(), 1);
+  const GameObject* solid = arrow->GetChild(0);
+  EXPECT_EQ(solid->GetComponent<engine::MeshRenderer>()->shape, engine::PrimitiveShape::Arrow);
+  const engine::Vector3 size = solid->transform()->lossyScale();
+  EXPECT_GT(size.y, 0.2f) << "thick enough to read edge-on";
+  EXPECT_GT(size.x, 0.5f);
+  engine::Vector3 toGoal = Controller()->target->position() - solid->transform()->position();
+  toGoal.y = 0;
+  engine::Vector3 tip = solid->transform()->forward();
+  tip.y = 0;
+  EXPECT_GT(glm::dot(glm::normalize(tip), glm::normalize(toGoal)), std::cos(glm::radians(5.0f)));
 }
 
 }  // namespace

@@ -186,7 +186,7 @@ size_t SceneRenderer::DrawCasters(const LightSpace& light, int mapSize, uint32_t
 
 void SceneRenderer::CollectWarmUpSet() {
   world_.Clear();
-  for (int shape = 0; shape < 5; ++shape)
+  for (int shape = 0; shape < kPrimitiveShapeCount; ++shape)
     for (float alpha : {1.0f, 0.5f})
       world_.Add(static_cast<PrimitiveShape>(shape), Matrix4(1), {kSky.r, kSky.g, kSky.b, alpha}, 0);
   mesh_->UploadVertices(world_.vertices());
