@@ -18,6 +18,16 @@ bool KeyPressed() {
          GetGamepadButtonDown(GamepadButton::Start);
 }
 
+bool AnyShownBelow(const engine::GameObject* root, const std::vector<std::string>& names) {
+  for (int i = 0; i < root->childCount(); ++i) {
+    const engine::GameObject* child = root->GetChild(i);
+    if (!child->activeInHierarchy()) continue;
+    if (std::find(names.begin(), names.end(), child->name()) != names.end()) return true;
+    if (AnyShownBelow(child, names)) return true;
+  }
+  return false;
+}
+
 bool IsBelow(const engine::GameObject* object, const engine::GameObject* root) {
   for (; object; object = object->parent())
     if (object == root) return true;
@@ -26,10 +36,12 @@ bool IsBelow(const engine::GameObject* object, const engine::GameObject* root) {
 
 }  // namespace
 
-BackKey* BackKey::AddTo(engine::GameObject* root, std::vector<std::string> closeButtons, std::string openButton) {
+BackKey* BackKey::AddTo(engine::GameObject* root, std::vector<std::string> closeButtons, std::string openButton,
+                        std::vector<std::string> quietWhileShown) {
   auto* key = root->AddComponent<BackKey>();
   key->closeButtons = std::move(closeButtons);
   key->openButton = std::move(openButton);
+  key->quietWhileShown = std::move(quietWhileShown);
   return key;
 }
 
@@ -43,6 +55,7 @@ bool BackKey::Back() {
 }
 
 engine::Button* BackKey::Target() const {
+  if (!quietWhileShown.empty() && AnyShownBelow(gameObject(), quietWhileShown)) return nullptr;
   engine::Button* opener = nullptr;
   const auto shown = engine::ClickableButtons();
   // Top-most first, so the first closer met is the one drawn over the rest.
@@ -62,6 +75,7 @@ void BindBackKey() {
   engine::Registry::Instance().Class<BackKey>("BackKey", [](engine::ClassBinder<BackKey>& b) {
     b.Field("closeButtons", &BackKey::closeButtons);
     b.Field("openButton", &BackKey::openButton);
+    b.Field("quietWhileShown", &BackKey::quietWhileShown);
     b.Op("Back", &BackKey::Back);
   });
 }

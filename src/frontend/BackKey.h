@@ -6,6 +6,9 @@
 //   2. with none of those on screen, the shown button named `openButton`
 //      (what opens the pause screen, or the quit confirmation);
 //   3. with neither, nothing.
+// While an object below this one named in `quietWhileShown` is shown (a
+// level's end screens, whose own buttons decide what comes next), the key
+// does nothing at all.
 // Shown means it would fire (active, enabled, interactable) under an enabled
 // canvas. A level gets it with {"Resume"} and "PauseButton"; the main menu
 // with {"Back", "Close", "No"} and "Quit".
@@ -25,9 +28,11 @@ class BackKey : public engine::Component {
  public:
   std::vector<std::string> closeButtons;
   std::string openButton;
+  std::vector<std::string> quietWhileShown;
 
   // The scene builders' one line: a back key for the UI below `root`.
-  static BackKey* AddTo(engine::GameObject* root, std::vector<std::string> closeButtons, std::string openButton);
+  static BackKey* AddTo(engine::GameObject* root, std::vector<std::string> closeButtons, std::string openButton,
+                        std::vector<std::string> quietWhileShown = {});
 
   void Update() override;
   // What the key does: presses Target(); false when nothing was on screen.

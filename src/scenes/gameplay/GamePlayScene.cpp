@@ -166,7 +166,7 @@ void BuildGamePlayScene() {
   GamePlayScript* controller = CreateGameController();
   refs->gameController = controller->gameObject();
   const HudObjects hud = BuildGamePlayHud(controller);
-  BackKey::AddTo(hud.canvas, {"Resume"}, "PauseButton");
+  BackKey::AddTo(hud.canvas, {"Resume"}, "PauseButton", {"LevelCompleteScreen", "LevelFailedScreen"});
   TakeHud(*refs, hud);
   BuildRiders(*refs, hud, waypoints, *traffic);
   refs->map = BuildMapCamera(layout, refs->playerBike->GetComponent<engine::MotorbikeController>());

@@ -66,6 +66,21 @@ TEST_F(GamePlayBackKeyTest, WithThePauseButtonOffTheScreenEscapeDoesNothing) {
   EXPECT_TRUE(Paused());
 }
 
+// An end screen's own buttons decide what comes next: the key neither pauses
+// over it nor presses anything on it.
+TEST_F(GamePlayBackKeyTest, OverAnEndScreenEscapeDoesNothing) {
+  Load();
+  for (const char* screen : {"/Canvas/LevelCompleteScreen", "/Canvas/LevelFailedScreen"}) {
+    SCOPED_TRACE(screen);
+    engine::FindByPath(screen)->SetActive(true);
+    PressAndLetGo(Escape);
+    EXPECT_FALSE(Paused());
+    engine::FindByPath(screen)->SetActive(false);
+  }
+  PressAndLetGo(Escape);
+  EXPECT_TRUE(Paused()) << "the key works again once the screen has gone";
+}
+
 // While riding, the arrows steer; once paused they move between the pause
 // screen's buttons, and Return presses the focused one.
 TEST_F(GamePlayBackKeyTest, ArrowsWorkThePauseScreenOnlyWhilePaused) {
