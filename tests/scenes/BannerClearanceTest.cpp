@@ -17,6 +17,7 @@
 #include "platform/ads/overlay/AdBannerLayout.h"
 #include "platform/ads/overlay/AdBannerStrips.h"
 #include "platform/ads/overlay/AdOverlay.h"
+#include "platform/engine/CallbackGuard.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/HitTest.h"
@@ -37,11 +38,7 @@ using engine::Rect;
 using engine::ads::AdPosition;
 using engine::ads::AdSize;
 
-std::string PathOf(const GameObject* object) {
-  std::string path;
-  for (; object; object = object->parent()) path = "/" + object->name() + path;
-  return path;
-}
+std::string PathOf(const GameObject* object) { return "/" + engine::ObjectPath(object); }
 
 bool Overlap(const Rect& a, const Rect& b) {
   return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();

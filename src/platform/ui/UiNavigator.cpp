@@ -1,5 +1,6 @@
 #include "platform/ui/UiNavigator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -76,10 +77,17 @@ Button* UiNavigator::focused() const {
   return button && button->NotClickableReason().empty() ? button : nullptr;
 }
 
-void UiNavigator::SuspendNavigation(const Identity* holder, bool suspended) {
+// Called every frame by a ridden bike: the list changes only when the answer does.
+void UiNavigator::SuspendNavigation(Identity* holder, bool suspended) {
   auto& suspenders = Suspenders();
-  std::erase_if(suspenders, [holder](const Ref<Identity>& s) { return !s || s.get() == holder; });
-  if (suspended && holder) suspenders.emplace_back(const_cast<Identity*>(holder));
+  std::erase_if(suspenders, [](const Ref<Identity>& s) { return !s; });
+  const auto held = std::find_if(suspenders.begin(), suspenders.end(),
+                                 [holder](const Ref<Identity>& s) { return s.get() == holder; });
+  if (suspended == (held != suspenders.end()) || !holder) return;
+  if (suspended)
+    suspenders.emplace_back(holder);
+  else
+    suspenders.erase(held);
 }
 
 bool UiNavigator::NavigationSuspended() {

@@ -43,7 +43,7 @@ class UiNavigator : public Identity {
   // The switch for whoever takes the arrows and the confirm key for itself
   // (a ridden bike steers with them): set each frame it holds them, cleared
   // when it stops. A holder that is gone no longer counts.
-  static void SuspendNavigation(const Identity* holder, bool suspended);
+  static void SuspendNavigation(Identity* holder, bool suspended);
   static bool NavigationSuspended();
 
  private:
