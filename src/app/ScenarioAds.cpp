@@ -15,7 +15,8 @@ using engine::ads::AdSimulation;
 namespace {
 
 constexpr const char* kCommandUsage =
-    "usage: ads fill|nofill NETWORK UNIT | ads latency SECONDS | ads user close|watch|skip|fail|unknown | "
+    "usage: ads overlay | ads fill|nofill NETWORK UNIT | ads latency SECONDS | ads user close|watch|skip|fail|unknown "
+    "| "
     "ads paid VALUE | ads paid-banner UNIT VALUE | ads click UNIT";
 constexpr const char* kExpressionUsage =
     "usage: ads showing | ads loads|shows NETWORK UNIT | ads visible|views UNIT | ads initialized NETWORK";

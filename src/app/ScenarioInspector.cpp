@@ -11,6 +11,9 @@
 #include "audio/SoundManager.h"
 #include "platform/engine/Reflection.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiObjects.h"
 
 namespace app {
 
@@ -143,6 +146,18 @@ Result<Value> AudioVolume(const std::vector<Token>& args) {
   return Value::FromFloat(newest.audioSource ? newest.audioSource->outputVolume() : 0.0f);
 }
 
+// screen-x PATH / screen-y PATH: where the middle of the object at PATH is on
+// the screen, in the pixels `input touch` takes.
+Result<Value> ScreenCentre(GameApp& app, const std::vector<Token>& args, bool x) {
+  if (args.size() != 1) return Failure{x ? "usage: screen-x PATH" : "usage: screen-y PATH"};
+  const engine::GameObject* object = engine::FindByPath(args[0].text);
+  if (!object) return Failure{"no object at '" + args[0].text + "'"};
+  const auto& state = app.engine().app();
+  const engine::Vector2 screen{static_cast<float>(state.screenWidth), static_cast<float>(state.screenHeight)};
+  const engine::Vector2 point = engine::CanvasToScreen(engine::CanvasRectOf(object).center(), screen);
+  return Value::FromFloat(x ? point.x : point.y);
+}
+
 Result<Value> NeedOne(const std::vector<Token>& args, const char* usage,
                       const std::function<Value(const std::string&)>& fn) {
   if (args.size() != 1) return Failure{std::string("usage: ") + usage};
@@ -175,6 +190,8 @@ const std::map<std::string, Builtin, std::less<>>& Builtins() {
          return NeedOne(a, "line \"TEXT\"", [&](const std::string& t) { return Value(app.capture().CountExactly(t)); });
        }},
       {"audio", [](GameApp&, const std::vector<Token>& a) { return AudioPlaying(a); }},
+      {"screen-x", [](GameApp& app, const std::vector<Token>& a) { return ScreenCentre(app, a, true); }},
+      {"screen-y", [](GameApp& app, const std::vector<Token>& a) { return ScreenCentre(app, a, false); }},
       {"audio-volume", [](GameApp&, const std::vector<Token>& a) { return AudioVolume(a); }},
   };
   return builtins;

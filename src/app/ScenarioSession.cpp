@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/PlayerOverlays.h"
 #include "app/ScenarioAds.h"
 #include "app/ScenarioAnalytics.h"
 #include "app/ScenarioArgs.h"
@@ -59,6 +60,7 @@ Result<void> ScenarioSession::RunLine(const std::string& line) {
   const std::string& name = lexed.tokens.front().text;
   if (auto handled = RunWindowCommand(name, {lexed.tokens.begin() + 1, lexed.tokens.end()}, out_)) return *handled;
   if (auto handled = RunAnalyticsCommand(name, {lexed.tokens.begin() + 1, lexed.tokens.end()})) return *handled;
+  if (name == "ads" && lexed.tokens.size() == 2 && lexed.tokens[1].text == "overlay") return AdsOverlay();
   if (auto handled = RunAdsCommand(name, {lexed.tokens.begin() + 1, lexed.tokens.end()})) return *handled;
   if (auto handled = RunStoreCommand(name, {lexed.tokens.begin() + 1, lexed.tokens.end()})) return *handled;
   auto command = commands_.find(name);
@@ -198,21 +200,12 @@ Result<void> ScenarioSession::App(const Args& args) {
   return {};
 }
 
-Result<void> ScenarioSession::Input(const Args& args) {
-  if (args.size() == 1 && args[0].text == "anykey") {
-    engine::Input::PostKeyPress(engine::KeyCode::Space);
-    return {};
-  }
-  if (args.size() == 3 && args[0].text == "touch") {
-    auto x = NumberArg(args[1], "touch x");
-    auto y = NumberArg(args[2], "touch y");
-    if (!x) return Failure{x.error()};
-    if (!y) return Failure{y.error()};
-    engine::Input::PostTap({static_cast<float>(x.value()), static_cast<float>(y.value())});
-    return {};
-  }
-  return Failure{"usage: input anykey | input touch X Y"};
+Result<void> ScenarioSession::AdsOverlay() {
+  InstallPlayerOverlays(app_->firstLaunch());
+  return {};
 }
+
+Result<void> ScenarioSession::Input(const Args& args) { return input_->Run(args); }
 
 Result<void> ScenarioSession::Net(const Args& args) {
   static const std::map<std::string, engine::NetworkReachability, std::less<>> kinds = {

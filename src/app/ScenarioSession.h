@@ -11,6 +11,7 @@
 
 #include "app/GameApp.h"
 #include "app/ScenarioContacts.h"
+#include "app/ScenarioInput.h"
 #include "app/ScenarioLexer.h"
 #include "platform/engine/Result.h"
 
@@ -44,6 +45,8 @@ class ScenarioSession {
   engine::Result<void> ClearLog(const Args& args);
   engine::Result<void> App(const Args& args);
   engine::Result<void> Input(const Args& args);
+  // ads overlay: the window's ad and store cards, to press as a player does.
+  engine::Result<void> AdsOverlay();
   engine::Result<void> Net(const Args& args);
   engine::Result<void> Contact(const Args& args);
 
@@ -54,6 +57,7 @@ class ScenarioSession {
   std::ostream& out_;
   std::unique_ptr<GameApp> app_;
   std::unique_ptr<ContactDriver> contacts_;
+  std::unique_ptr<InputDriver> input_ = std::make_unique<InputDriver>();
   std::map<std::string, Handler, std::less<>> commands_;
   int lineNumber_ = 0;
   int passed_ = 0;

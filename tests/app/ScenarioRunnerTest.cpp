@@ -7,6 +7,7 @@
 #include "app/ScenarioRunner.h"
 #include "app/TempDirectory.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider.h"
@@ -27,11 +28,17 @@ class FixtureCounter : public engine::Component {
   std::string label = "ready";
   int triggers = 0;
   int collisions = 0;
+  int keyFrames = 0;  // frames with W held
+  int fingers = 0;    // touches on the screen at the last frame
   static int created;
 
   void Awake() override { ++created; }
   void Add(int amount) { count += amount; }
   int Doubled() const { return count * 2; }
+  void Update() override {
+    if (engine::Input::GetKey(engine::KeyCode::W)) ++keyFrames;
+    fingers = engine::Input::touchCount();
+  }
   void Freeze() { engine::Time::SetTimeScale(0.00001f); }  // as the pause screen does
   void OnTriggerEnter(engine::Collider&) override { ++triggers; }
   void OnTriggerStay(engine::Collider&) override { ++triggers; }
@@ -57,6 +64,8 @@ void BindFixture() {
     b.Field("label", &FixtureCounter::label);
     b.Field("triggers", &FixtureCounter::triggers);
     b.Field("collisions", &FixtureCounter::collisions);
+    b.Field("keyFrames", &FixtureCounter::keyFrames);
+    b.Field("fingers", &FixtureCounter::fingers);
     b.Op("Add", &FixtureCounter::Add);
     b.Op("Doubled", &FixtureCounter::Doubled);
     b.Op("Freeze", &FixtureCounter::Freeze);
@@ -188,6 +197,11 @@ TEST(ScenarioRunnerTest, ACommandThatCannotRunEndsTheFileAsOneFailure) {
       {"wait 1e400", "wait must be a number, not '1e400'"},
       {"step inf", "step must be a number, not 'inf'"},
       {"step -0.5", "step must be longer than 0 seconds"},
+      {"input key Nope", "unknown key 'Nope' (e.g. UpArrow, W, Space, Escape, Alpha1)"},
+      {"input key-down None", "unknown key 'None' (e.g. UpArrow, W, Space, Escape, Alpha1)"},
+      {"input touch-up 1 2", "no finger is held at 1 2"},
+      {"input touch 1e300 0", "touch x is out of range: '1e300'"},
+      {"input hold 1 2", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -200,6 +214,44 @@ TEST(ScenarioRunnerTest, ACommandThatCannotRunEndsTheFileAsOneFailure) {
     EXPECT_NE(outcome.output.find("0 passed, 1 failed"), std::string::npos) << "the file ends at the error";
     EXPECT_EQ(outcome.exitCode, 1);
   }
+}
+
+TEST(ScenarioRunnerTest, KeysAndFingersStayDownUntilLetGo) {
+  const auto outcome = Play(R"(boot Fixture
+input key-down W
+frame 3
+expect FixtureCounter.keyFrames == 3
+input key-up W
+frame 2
+expect FixtureCounter.keyFrames == 3
+input key W
+frame 2
+expect FixtureCounter.keyFrames == 4
+input touch-down 100 100
+input touch-down 300 100
+frame 3
+expect FixtureCounter.fingers == 2
+input touch-up 100 100
+frame 2
+expect FixtureCounter.fingers == 1
+input touch-up 300 100
+frame 2
+expect FixtureCounter.fingers == 0
+)");
+  EXPECT_EQ(outcome.output, "6 passed, 0 failed\n");
+}
+
+TEST(ScenarioRunnerTest, ScreenPointsSayWhereAnObjectShows) {
+  // The fixture's canvas covers the whole 1920 x 1080 screen; a child laid
+  // out nowhere in particular sits in its parent's middle.
+  const auto outcome = Play(R"(boot Fixture
+expect screen-x /Canvas/Plus == 960
+expect screen-y /Canvas/Plus == 540
+input touch 960 540
+frame
+expect FixtureCounter.count == 5
+)");
+  EXPECT_EQ(outcome.output, "3 passed, 0 failed\n");
 }
 
 TEST(ScenarioRunnerTest, ContactStepsThatNeverComeEndInAnError) {

@@ -11,11 +11,9 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "app/PlayerOverlays.h"
 #include "app/ProcessStats.h"
 #include "app/desktop/DesktopScenarioWindow.h"
-#include "platform/ads/overlay/AdCard.h"
-#include "platform/ads/overlay/AdOverlay.h"
-#include "platform/billing/overlay/StoreOverlay.h"
 #include "platform/engine/Settings.h"
 #include "platform/net/PingService.h"
 #include "platform/net/ReachabilityMonitor.h"
@@ -196,9 +194,7 @@ std::optional<int> RunDesktop(const CommandLine& options, std::ostream& out) {
   laps.Lap("input");
   engine::FramePacer pacer = PacerFor(options, *window, out);
   game.Boot(options.scene.empty() ? std::string(scenes::kStartupScene) : options.scene);
-  // The simulated ads drawn as a player meets them.
-  engine::ads::AdOverlay::Install()->card().SetFirstLaunch(game.firstLaunch());
-  engine::billing::StoreOverlay::Install();  // the store's confirmation card
+  InstallPlayerOverlays(game.firstLaunch());
   laps.Lap("first frame");
   bool firstFrameReported = false;
   auto reportFirstFrame = [&] {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/engine/Engine.h"
 
@@ -56,6 +57,29 @@ void InputState::BeginFrame() {
   touchesEnding.clear();
   for (KeyCode key : keysReleasing) pending.push_back(Event{Event::KeyUp, key, {}, 0});
   keysReleasing.clear();
+}
+
+namespace {
+// In the enum's order.
+constexpr std::string_view kKeyNames[] = {"None",   "Space",     "Return",     "Escape",      "Backspace",
+                                          "Tab",    "UpArrow",   "DownArrow",  "LeftArrow",   "RightArrow",
+                                          "A",      "B",         "C",          "D",           "E",
+                                          "F",      "G",         "H",          "I",           "J",
+                                          "K",      "L",         "M",          "N",           "O",
+                                          "P",      "Q",         "R",          "S",           "T",
+                                          "U",      "V",         "W",          "X",           "Y",
+                                          "Z",      "Alpha0",    "Alpha1",     "Alpha2",      "Alpha3",
+                                          "Alpha4", "Alpha5",    "Alpha6",     "Alpha7",      "Alpha8",
+                                          "Alpha9", "LeftShift", "RightShift", "LeftControl", "RightControl",
+                                          "F1",     "F2",        "F3",         "F4",          "Mouse0",
+                                          "Mouse1", "Mouse2"};
+static_assert(std::size(kKeyNames) == static_cast<size_t>(KeyCode::Mouse2) + 1);
+}  // namespace
+
+std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
+  for (size_t i = 1; i < std::size(kKeyNames); ++i)
+    if (kKeyNames[i] == name) return static_cast<KeyCode>(i);
+  return std::nullopt;
 }
 
 namespace Input {
@@ -114,12 +138,16 @@ void PostKeyPress(KeyCode key) {
   State().keysReleasing.push_back(key);
 }
 
-void PostTap(Vector2 position) {
+void PostTap(Vector2 position) { State().touchesEnding.push_back(PostTouchDown(position)); }
+
+int PostTouchDown(Vector2 position) {
   auto& s = State();
-  const int finger = static_cast<int>(s.touches.size() + s.pending.size());
+  const int finger = s.nextPostedFinger++;
   s.Post({InputState::Event::TouchDown, KeyCode::None, position, finger});
-  s.touchesEnding.push_back(finger);
+  return finger;
 }
+
+void PostTouchUp(int fingerId) { State().Post({InputState::Event::TouchUp, KeyCode::None, {}, fingerId}); }
 
 }  // namespace Input
 }  // namespace engine

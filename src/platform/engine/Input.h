@@ -3,7 +3,9 @@
 // screen pixels with the origin at the bottom-left, y up.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -71,6 +73,10 @@ enum class KeyCode {
   Mouse2,
 };
 
+// A key by its enumerator's name ("UpArrow", "W", "Alpha1"); none for an
+// unknown name or for None.
+std::optional<KeyCode> KeyCodeFromName(std::string_view name);
+
 // One gamepad, as the desktop's controller layer reports it.
 enum class GamepadAxis { LeftX, LeftY, LeftTrigger, RightTrigger, Count };  // sticks -1..1, triggers 0..1
 enum class GamepadButton { South, East, West, North, Start, Back, Count };  // South is the bottom face button
@@ -100,6 +106,7 @@ struct InputState {
   std::vector<Event> pending;
   std::vector<int> touchesEnding;      // taps to lift at the next frame start
   std::vector<KeyCode> keysReleasing;  // presses to release at the next frame start
+  int nextPostedFinger = 1 << 20;      // posted touches' ids, clear of the window's own
 
   void BeginFrame();
   void Post(const Event& event) { pending.push_back(event); }
@@ -127,6 +134,9 @@ void PostKeyUp(KeyCode key);
 void PostTap(Vector2 position);
 // A key press: down next frame, released the frame after.
 void PostKeyPress(KeyCode key);
+// A finger that goes down next frame and stays until PostTouchUp; returns its id.
+int PostTouchDown(Vector2 position);
+void PostTouchUp(int fingerId);
 
 // Gamepad: axes keep their last posted value; buttons work like keys.
 float GetGamepadAxis(GamepadAxis axis);
