@@ -60,6 +60,23 @@ TEST(SplashNativeBridgeTest, TheFirstLaunchMarksTheStoreOnceAndALaterLaunchWrite
   EXPECT_EQ(engine::native::CommittedNativeInt("isSavedStatistis"), 1);
 }
 
+// The kept object comes with the first splash only: a second visit adds no
+// second listener, so each load is still reported once.
+TEST(SplashNativeBridgeTest, ASecondSplashAddsNoSecondListener) {
+  app::TempDirectory dir("crust-native-second-splash");
+  app::GameApp game(app::QuietAppOptions(dir.path()));
+  BootSplash(game);
+  RunToMenu(game);
+  const int reported = Calls("CurrentLoadedScene");
+  game.engine().scenes().LoadScene("Splash");
+  game.engine().Frame();
+  EXPECT_EQ(Calls("CurrentLoadedScene"), reported + 1);
+  int listeners = 0;
+  for (auto* component : engine::Engine::Current().LiveComponents())
+    listeners += dynamic_cast<Holmvik::UseOfPrefListner*>(component) != nullptr;
+  EXPECT_EQ(listeners, 1);
+}
+
 TEST(SplashNativeBridgeTest, APlugInWithoutTheInitializerIsLoggedAndTheGameGoesOn) {
   app::TempDirectory dir("crust-native-missing");
   app::GameApp game(app::QuietAppOptions(dir.path()));
