@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "NativeBridgeFixture.h"
+#include "PrefListnerFixture.h"
 #include "platform/engine/Scenes.h"
 #include "platform/native/AppPreferencesPlugin.h"
 #include "platform/native/DesktopPlugin.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "NativeBridgeFixture.h"
+#include "PrefListnerFixture.h"
 #include "platform/engine/GameObject.h"
 #include "state/UseOfPrefListner.h"
 
