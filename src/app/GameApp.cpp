@@ -2,6 +2,7 @@
 
 #include "platform/analytics/AnalyticsFiles.h"
 #include "platform/engine/Settings.h"
+#include "platform/native/DesktopPlugin.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePrefStore.h"
@@ -28,7 +29,8 @@ GameApp::GameApp(const AppOptions& options)
   scenes::clips::RegisterGameClips();
   LoadSettings(options);
   scenes::ResetClassWideState();
-  engine::UseAnalyticsDataDirectory(dataDir_);  // the events and error files live with the saves
+  engine::UseAnalyticsDataDirectory(dataDir_);     // the events and error files live with the saves
+  engine::native::InstallDesktopPlugin(dataDir_);  // its store's file too
 
   const std::filesystem::path prefsFile = dataDir_ / "prefs.sqlite3";
   firstLaunch_ = !std::filesystem::exists(prefsFile);

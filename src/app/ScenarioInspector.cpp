@@ -6,6 +6,7 @@
 
 #include "app/ScenarioAds.h"
 #include "app/ScenarioAnalytics.h"
+#include "app/ScenarioNative.h"
 #include "app/ScenarioPath.h"
 #include "app/ScenarioStore.h"
 #include "audio/SoundManager.h"
@@ -241,6 +242,7 @@ Result<Value> EvaluateExpression(GameApp& app, const std::vector<Token>& express
   const std::vector<Token> rest(expression.begin() + 1, expression.end());
   if (auto analytics = EvaluateAnalyticsExpression(head, rest)) return *analytics;
   if (auto ads = EvaluateAdsExpression(head, rest)) return *ads;
+  if (auto native = EvaluateNativeExpression(head, rest)) return *native;
   if (auto store = EvaluateStoreExpression(head, rest)) return *store;
   if (auto builtin = Builtins().find(head); builtin != Builtins().end()) return builtin->second(app, rest);
   if (expression.size() != 1) return Failure{"unknown expression '" + head + "'"};

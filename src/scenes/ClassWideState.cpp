@@ -16,8 +16,11 @@
 #include "platform/engine/DebugDraw.h"
 #include "platform/engine/Random.h"
 #include "platform/kits/BindKits.h"
+#include "platform/native/DesktopPlugin.h"
 #include "platform/render/FramePacer.h"
+#include "state/AppPreferences.h"
 #include "state/GameConstants.h"
+#include "state/PrefListner.h"
 
 namespace scenes {
 
@@ -49,6 +52,9 @@ void ResetClassWideState() {
   ads::ResetAdTriggerStatics();
   WatchVideoStore::ResetStatics();
   frontend::ResetMainMenuStatics();
+  engine::native::InstallDesktopPlugin();
+  AppPreferences::ResetStatics();
+  Holmvik::PrefListner::ResetStatics();
   GameConstants::Reset();
   GameConstants::ApplySettings();
 }

@@ -1,10 +1,41 @@
 #include "state/BindState.h"
 
 #include "platform/engine/Reflection.h"
+#include "state/AppPreferences.h"
 #include "state/GameConstants.h"
+#include "state/PrefListner.h"
 #include "state/PreferenceManager.h"
+#include "state/UseOfPrefListner.h"
 
 namespace state {
+
+namespace {
+
+void BindNativeBridgeTypes() {
+  auto& registry = engine::Registry::Instance();
+  registry.Class<AppPreferences>("AppPreferences", [](engine::ClassBinder<AppPreferences>& b) {
+    b.StaticOp("GetInt", &AppPreferences::GetInt);
+    b.StaticOp("SetInt", &AppPreferences::SetInt);
+    b.StaticOp("Save", &AppPreferences::Save);
+  });
+  using Holmvik::PrefListner;
+  registry.Class<PrefListner>("PrefListner", [](engine::ClassBinder<PrefListner>& b) {
+    b.StaticField("appId", &PrefListner::appId, engine::Access::ReadOnly);
+    b.StaticOp("getLoadedLevel", &PrefListner::getLoadedLevel);
+    b.StaticOp("getUnlockedLevels", &PrefListner::getUnlockedLevels);
+    b.StaticOp("StartListening", &PrefListner::StartListening);
+    b.StaticOp("SetHandler", &PrefListner::SetHandler);
+    b.StaticOp("UpdateWaitTime", &PrefListner::UpdateWaitTime);
+    b.StaticOp("SaveStatistics", &PrefListner::SaveStatistics);
+  });
+  using Holmvik::UseOfPrefListner;
+  registry.Class<UseOfPrefListner>("UseOfPrefListner", [](engine::ClassBinder<UseOfPrefListner>& b) {
+    b.Op("SetWaitTimer", &UseOfPrefListner::SetWaitTimer);
+    b.Op("SetHandler", &UseOfPrefListner::SetHandler);
+  });
+}
+
+}  // namespace
 
 void BindStateTypes() {
   auto& registry = engine::Registry::Instance();
@@ -34,6 +65,7 @@ void BindStateTypes() {
   registry.Class<PreferenceManager>("PreferenceManager", [](engine::ClassBinder<PreferenceManager>& b) {
     b.StaticOp("GetAdsStatus", &PreferenceManager::GetAdsStatus);
   });
+  BindNativeBridgeTypes();
 }
 
 }  // namespace state

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/engine/CallbackGuard.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
@@ -151,7 +152,14 @@ void SceneManager::Activate(const std::string& name, LoadSceneMode mode) {
 
   const Scene loaded = scenes_.back();
   const auto handlers = loadedHandlers_;  // a handler may add or remove handlers
-  for (const auto& [token, handler] : handlers) handler(loaded, mode);
+  for (const auto& [token, handler] : handlers) {
+    // One failing listener must not keep the scene from the others.
+    try {
+      handler(loaded, mode);
+    } catch (...) {
+      LogException("the scene-loaded handler for '" + name + "'", std::current_exception());
+    }
+  }
 }
 
 Scene SceneManager::GetActiveScene() const {

@@ -3,10 +3,12 @@
 #include "ads/AdmobAdsManager.h"
 #include "ads/AppOpenAdManager.h"
 #include "loading/loadingBarManager.h"
+#include "platform/engine/Engine.h"
 #include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 #include "scenes/loading/AdsLoadingOverlay.h"
 #include "scenes/loading/LoadingWidgets.h"
+#include "state/UseOfPrefListner.h"
 
 namespace scenes {
 
@@ -21,6 +23,9 @@ void BuildSplashScene() {
   // The ads manager's overlay is part of the start-up scene's content and is
   // kept with the manager, so a second visit to the splash adds none.
   if (auto* manager = AdmobAdsManager::Instance.get(); manager && !manager->Loading) BuildAdsLoadingOverlay(*manager);
+  // Starts the native bridge and is kept for the run; one is enough.
+  if (!engine::FindObjectOfType<Holmvik::UseOfPrefListner>())
+    engine::GameObject::Create("UseOfPrefListner")->AddComponent<Holmvik::UseOfPrefListner>();
 }
 
 }  // namespace scenes

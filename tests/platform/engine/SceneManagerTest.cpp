@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "Probe.h"
 #include "platform/engine/Log.h"
@@ -164,6 +167,22 @@ TEST_F(SceneManagerTest, SceneLoadedEventNamesTheSceneAndMode) {
   engine.scenes().LoadScene("Menu");
   engine.Frame();
   EXPECT_EQ(seen, (std::vector<std::string>{"Level/single", "Overlay/additive"}));
+}
+
+// A listener that throws is logged; the listeners after it still hear of
+// the scene, and the frame goes on to start it.
+TEST_F(SceneManagerTest, ASceneLoadedListenerThatThrowsIsLoggedAndTheOthersStillHear) {
+  auto capture = std::make_shared<CaptureSink>();
+  Logger::Instance().AddSink(capture);
+  std::vector<std::string> heard;
+  engine.scenes().AddSceneLoaded([](const Scene&, LoadSceneMode) { throw std::runtime_error("listener broke"); });
+  engine.scenes().AddSceneLoaded([&](const Scene& s, LoadSceneMode) { heard.push_back(s.name); });
+  engine.scenes().LoadScene("Level");
+  EXPECT_NO_THROW(engine.Frame());
+  Logger::Instance().RemoveSink(capture);
+  EXPECT_EQ(heard, std::vector<std::string>{"Level"});
+  EXPECT_EQ(capture->CountContaining("scene-loaded handler for 'Level': listener broke"), 1);
+  EXPECT_EQ(journal.Take(), "Menu.OnDisable Menu.OnDestroy Level.Awake Level.OnEnable Level.Pause(false) Level.Start");
 }
 
 // A scene may build into an object kept from an earlier scene: what it adds
