@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"ads paid 10", "no full-screen ad is on screen"},
         BadLine{"ads click banner-left-low", "no banner of unit \"banner-left-low\" is on screen"},
         BadLine{"ads",
-                "usage: ads fill|nofill NETWORK UNIT | ads latency SECONDS | ads user "
+                "usage: ads overlay | ads fill|nofill NETWORK UNIT | ads latency SECONDS | ads user "
                 "close|watch|skip|fail|unknown | ads paid VALUE | ads paid-banner UNIT VALUE | ads click UNIT"},
         BadLine{"analytics delay 1", "not an ads command"},
         BadLine{"expect ads loads primary", "error: usage: ads loads NETWORK UNIT"},
