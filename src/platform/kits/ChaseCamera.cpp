@@ -128,7 +128,6 @@ void ChaseCamera::WidenWithSpeed(float seconds) {
 // A quick wobble about the rig's own axes, dying out: the camera turns, it
 // never moves, so a shake cannot push it into a wall.
 Quaternion ChaseCamera::ShakeTurn(float seconds) {
-  shake_ = std::max(0.0f, shake_ - kShakeDecay * seconds);
   shakeClock_ += seconds;
   if (shake_ <= 0) return glm::identity<Quaternion>();
   const float degrees = kShakeDegrees * shake_ * shake_;
@@ -138,8 +137,9 @@ Quaternion ChaseCamera::ShakeTurn(float seconds) {
 }
 
 void ChaseCamera::LateUpdate() {
-  if (!target) return;
   const float seconds = Time::deltaTime();
+  shake_ = std::max(0.0f, shake_ - kShakeDecay * seconds);  // a jolt dies out, followed or not
+  if (!target) return;
   const Pose pose = DesiredPose();
   if (!hasFree_) free_ = transform()->position();
   hasFree_ = true;
