@@ -1,8 +1,8 @@
 #include "gameplay/SpeedLines.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <numbers>
 
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/Time.h"
@@ -14,6 +14,9 @@ constexpr float kNearest = 0.6f;   // metres ahead of the lens a line is let go
 constexpr float kFarthest = 4.0f;  // and where it starts again
 constexpr float kRush = 30.0f;     // m/s the lines come at the lens at full strength
 constexpr float kLength = 1.2f;    // metres at full strength
+// Round the sides and the top of the view (degrees, 0 to the right, 90 up):
+// none under the middle, where the bike is.
+constexpr std::array<float, SpeedLines::kLines> kAngles = {-40, -15, 10, 35, 60, 90, 120, 145, 170, 195};
 }  // namespace
 
 float SpeedLines::Strength(float speedShare) {
@@ -29,7 +32,7 @@ void SpeedLines::Build() {
   lines_.resize(kLines);
   for (int i = 0; i < kLines; ++i) {
     Line& line = lines_[static_cast<size_t>(i)];
-    const float angle = 2 * std::numbers::pi_v<float> * (static_cast<float>(i) + 0.37f * (i % 3)) / kLines;
+    const float angle = glm::radians(kAngles[static_cast<size_t>(i)]);
     line.across = {1.55f * std::cos(angle), 0.87f * std::sin(angle)};
     line.along = kNearest + (kFarthest - kNearest) * static_cast<float>((i * 7) % kLines) / kLines;
     engine::GameObject* object = engine::GameObject::Create("SpeedLine", gameObject());

@@ -22,7 +22,8 @@ class SpeedLines : public engine::Component {
   static constexpr float kThickness = 0.012f;  // metres across
 
   engine::Ref<engine::MotorbikeController> bike;
-  engine::Color color{0.96f, 0.94f, 0.89f};
+  // See-through, so they cast no shadow and the street shows through.
+  engine::Color color{0.96f, 0.94f, 0.89f, 0.55f};
 
   // 0 below kFromShare, rising to 1 at top speed.
   static float Strength(float speedShare);
