@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Time.h"
 #include "platform/kits/MotorbikeController.h"
 
 namespace {
@@ -72,8 +73,19 @@ void BikeSounds::Crashed(float impactSpeed) {
   effects_->PlayOneShot(crashThump, level);
 }
 
+void BikeSounds::OnApplicationPause(bool paused) {
+  for (engine::AudioSource* source : {engine_.get(), squeal_.get(), effects_.get()}) {
+    if (!source) continue;
+    if (paused)
+      source->Pause();
+    else
+      source->UnPause();
+  }
+}
+
 void BikeSounds::Update() {
-  const float factor = SoundsFactor();
+  constexpr float kStoppedClock = 0.001f;
+  const float factor = engine::Time::timeScale() >= kStoppedClock ? SoundsFactor() : 0.0f;
   RunEngine(factor);
   RunSqueal(factor);
   const engine::MotorbikeController* ridden = bike.get();

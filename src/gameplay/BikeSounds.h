@@ -3,7 +3,9 @@
 // squeal while braking hard at speed on the road, a thump on a crash and
 // the horn on H or the controller's right face button (East) while the bike
 // is ridden. Levels follow the game's sound setting (SoundManager's global
-// and sound factors); headless the null device keeps them silent.
+// and sound factors); the bike is quiet while the game's clock stands (pause,
+// end screens) and holds its sounds while the app is in the background.
+// Headless the null device keeps them silent.
 #pragma once
 
 #include <memory>
@@ -56,6 +58,7 @@ class BikeSounds : public engine::Component {
   void OnEnable() override { StartEngine(); }
   void Start() override { StartEngine(); }
   void Update() override;
+  void OnApplicationPause(bool paused) override;
 
  private:
   static float SoundsFactor();

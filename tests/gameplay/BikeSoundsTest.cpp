@@ -108,9 +108,24 @@ TEST_F(BikeSoundsTest, TheEngineLoopsFromTheStartAndFollowsTheBike) {
   engine.Frame();
   EXPECT_FLOAT_EQ(source->pitch(), BikeSounds::kTopPitch + BikeSounds::kThrottlePitch);
   EXPECT_FLOAT_EQ(source->volume(), BikeSounds::kTopVolume + BikeSounds::kThrottleVolume);
+  engine::Time::SetTimeScale(0);  // the pause menu
+  engine.Frame();
+  EXPECT_EQ(source->volume(), 0.0f);
+  engine::Time::SetTimeScale(1);
+  engine.Frame();
+  EXPECT_GT(source->volume(), 0.0f);
   SoundManager::soundsVol = 0;  // sound off in the settings
   engine.Frame();
   EXPECT_EQ(source->volume(), 0.0f);
+}
+
+TEST_F(BikeSoundsTest, TheEngineHoldsWhileTheAppIsInTheBackground) {
+  engine.Frame();
+  ASSERT_TRUE(sounds->engineSource()->isPlaying());
+  sounds->OnApplicationPause(true);
+  EXPECT_FALSE(sounds->engineSource()->isPlaying());
+  sounds->OnApplicationPause(false);
+  EXPECT_TRUE(sounds->engineSource()->isPlaying());
 }
 
 TEST_F(BikeSoundsTest, TheHornPlaysOnHOrTheEastButtonWhileRidden) {
