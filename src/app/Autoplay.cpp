@@ -46,6 +46,7 @@ int Autoplay::Run() {
     bool completed = false;
     for (int attempt = 1; attempt <= options_.attempts && !completed; ++attempt) {
       AutoplayLevel level(game_.engine(), game_.capture(), City(), out_, choice);
+      level.afterFrame = options_.afterFrame;
       const LevelResult result = level.Play(options_.levelSeconds);
       gameSeconds += level.seconds();
       completed = result == LevelResult::Completed;

@@ -2,6 +2,7 @@
 // bike physics, through the bike's own controls, and prints what happens.
 #pragma once
 
+#include <functional>
 #include <ostream>
 
 namespace app {
@@ -11,6 +12,8 @@ class GameApp;
 struct AutoplayOptions {
   double levelSeconds = 600;  // game seconds a level may take before the bot gives up
   int attempts = 3;           // tries per level: a failed level is played again
+  // Called after every frame of a level (a test's watch on the ride); may be empty.
+  std::function<void()> afterFrame;
 };
 
 class Autoplay {

@@ -94,6 +94,7 @@ LevelResult AutoplayLevel::Play(double seconds) {
       break;
     }
     engine_.Frame();
+    if (afterFrame) afterFrame();
   }
   seconds_ = Now();
   return result_;

@@ -5,6 +5,7 @@
 // event (order, pick-up, drop-off, coins and XP, completion or failure).
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ class AutoplayLevel {
 
   AutoplayLevel(engine::Engine& engine, const engine::CaptureSink& log, const scenes::CityLayout& city,
                 std::ostream& out, LevelChoice choice);
+
+  // Called after every frame of the level; may be empty.
+  std::function<void()> afterFrame;
 
   // Loads the level and plays it for at most `seconds` of game time.
   LevelResult Play(double seconds);

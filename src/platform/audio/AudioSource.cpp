@@ -19,12 +19,18 @@ AudioSource::AudioSource(const AudioSource& other)
       loop(other.loop),
       mute(other.mute),
       volume_(other.volume_),
-      spatialBlend_(other.spatialBlend_) {}
+      spatialBlend_(other.spatialBlend_),
+      pitch_(other.pitch_) {}
 
 AudioSource::~AudioSource() = default;
 
 void AudioSource::SetVolume(float volume) {
   volume_ = Clamp01(volume);
+  ApplyGains();
+}
+
+void AudioSource::SetPitch(float pitch) {
+  pitch_ = std::isfinite(pitch) ? std::clamp(pitch, AudioVoice::kMinPitch, AudioVoice::kMaxPitch) : 1.0f;
   ApplyGains();
 }
 
@@ -46,8 +52,14 @@ void AudioSource::Place(AudioVoice& voice) const {
 }
 
 void AudioSource::ApplyGains() {
-  if (main_) main_->SetGain(mute ? 0.0f : volume_);
-  for (auto& shot : oneShots_) shot.voice->SetGain(mute ? 0.0f : volume_ * shot.scale);
+  if (main_) {
+    main_->SetGain(mute ? 0.0f : volume_);
+    main_->SetPitch(pitch_);
+  }
+  for (auto& shot : oneShots_) {
+    shot.voice->SetGain(mute ? 0.0f : volume_ * shot.scale);
+    shot.voice->SetPitch(pitch_);
+  }
 }
 
 void AudioSource::Play() {
@@ -59,6 +71,7 @@ void AudioSource::Play() {
   if (!main_ || main_->device() != &AudioDevice::Current()) main_ = NewVoice();
   mainClip_ = clip;
   main_->SetGain(mute ? 0.0f : volume_);
+  main_->SetPitch(pitch_);
   main_->Start(clip, loop);
 }
 
@@ -82,6 +95,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
   DropFinishedOneShots();
   OneShot shot{NewVoice(), std::move(oneShot), Clamp01(volumeScale)};
   shot.voice->SetGain(mute ? 0.0f : volume_ * shot.scale);
+  shot.voice->SetPitch(pitch_);
   shot.voice->Start(shot.clip, false);
   oneShots_.push_back(std::move(shot));
 }

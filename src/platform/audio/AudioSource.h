@@ -38,6 +38,9 @@ class AudioSource : public Component {
   float volume() const { return volume_; }
   void SetVolume(float volume);
   float spatialBlend() const { return spatialBlend_; }
+  // Playback rate of everything it plays (AudioVoice::SetPitch's range).
+  float pitch() const { return pitch_; }
+  void SetPitch(float pitch);
   void SetSpatialBlend(float blend);
 
   // Starts clip from its beginning (restarting it if it was sounding); nothing without a clip.
@@ -78,6 +81,7 @@ class AudioSource : public Component {
   std::vector<OneShot> oneShots_;
   float volume_ = 1.0f;
   float spatialBlend_ = 0.0f;
+  float pitch_ = 1.0f;
 };
 
 }  // namespace engine

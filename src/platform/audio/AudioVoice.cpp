@@ -71,6 +71,13 @@ void AudioVoice::SetGain(float gain) {
   if (device_) OnGainChanged();
 }
 
+void AudioVoice::SetPitch(float pitch) {
+  const float clamped = std::isfinite(pitch) ? std::clamp(pitch, kMinPitch, kMaxPitch) : 1.0f;
+  if (clamped == pitch_) return;
+  pitch_ = clamped;
+  if (device_) OnPitchChanged();
+}
+
 void AudioVoice::SetPlacement(float spatialBlend, const Vector3& position) {
   const float blend = Clamp01(spatialBlend);
   if (blend == spatialBlend_ && position == position_) return;

@@ -41,6 +41,12 @@ class AudioVoice {
   // play above its full level.
   void SetGain(float gain);
   float gain() const { return gain_; }
+  // Playback rate: 2 plays an octave up and twice as fast; kept within
+  // kMinPitch..kMaxPitch (1 for anything not a number).
+  static constexpr float kMinPitch = 0.25f;
+  static constexpr float kMaxPitch = 4.0f;
+  void SetPitch(float pitch);
+  float pitch() const { return pitch_; }
   // 0: flat, heard as if at the listener; 1: fully placed at position.
   void SetPlacement(float spatialBlend, const Vector3& position);
   float spatialBlend() const { return spatialBlend_; }
@@ -66,6 +72,7 @@ class AudioVoice {
   virtual bool RanOut() const = 0;  // asked while running: a one-shot reached its end
   virtual void OnLoopChanged() {}
   virtual void OnGainChanged() {}
+  virtual void OnPitchChanged() {}
   virtual void OnPlacementChanged() {}
   virtual void OnDetach() {}
 
@@ -80,6 +87,7 @@ class AudioVoice {
   Mode mode_ = Mode::Stopped;
   bool held_ = false;
   float gain_ = 1.0f;
+  float pitch_ = 1.0f;
   float spatialBlend_ = 0.0f;
   Vector3 position_{0, 0, 0};
 };

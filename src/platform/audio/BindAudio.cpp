@@ -14,6 +14,7 @@ void BindAudioTypes() {
   // The members the scene behaviours' binding of AudioSource leaves out.
   registry.Class<AudioSource>("AudioSource", [](ClassBinder<AudioSource>& b) {
     b.Property("spatialBlend", &AudioSource::spatialBlend, &AudioSource::SetSpatialBlend);
+    b.Property("pitch", &AudioSource::pitch, &AudioSource::SetPitch);
     b.Property("time", &AudioSource::time);
     b.Property("outputVolume", &AudioSource::outputVolume);
     b.Op("Pause", &AudioSource::Pause);

@@ -18,7 +18,7 @@ double NullVoice::Now() {
 }
 
 // A clock that went backwards (a new engine in a test) counts as no time.
-double NullVoice::Elapsed() const { return baseOffset_ + (running_ ? std::max(0.0, Now() - baseTime_) : 0.0); }
+double NullVoice::Elapsed() const { return baseOffset_ + (running_ ? rate_ * std::max(0.0, Now() - baseTime_) : 0.0); }
 
 void NullVoice::Rebase() {
   double offset = Elapsed();
@@ -36,6 +36,7 @@ double NullVoice::time() const {
 }
 
 void NullVoice::OnStart() {
+  rate_ = pitch();
   baseOffset_ = 0;
   running_ = false;
 }
@@ -69,6 +70,12 @@ void NullVoice::OnLoopChanged() {
     baseOffset_ = length > 0 ? std::fmod(offset, length) : 0;
     baseTime_ = Now();
   }
+}
+
+// What has played so far counts at the old pitch.
+void NullVoice::OnPitchChanged() {
+  if (running_) Rebase();
+  rate_ = pitch();
 }
 
 }  // namespace engine

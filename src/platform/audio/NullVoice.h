@@ -1,5 +1,6 @@
 // A voice of the null device: it keeps the clip's place from the current
-// engine's unscaled clock, read when asked (frames advance it, nothing else).
+// engine's unscaled clock, read when asked (frames advance it, nothing else),
+// going through the clip at its pitch.
 #pragma once
 
 #include "platform/audio/AudioVoice.h"
@@ -18,6 +19,7 @@ class NullVoice : public AudioVoice {
   void OnStop() override;
   bool RanOut() const override;
   void OnLoopChanged() override;
+  void OnPitchChanged() override;
 
  private:
   static double Now();
@@ -28,6 +30,7 @@ class NullVoice : public AudioVoice {
   double baseOffset_ = 0;  // seconds played before baseTime_
   double baseTime_ = 0;    // clock reading when it last started running
   bool running_ = false;
+  double rate_ = 1;  // clip seconds per second of the clock
 };
 
 }  // namespace engine

@@ -122,6 +122,13 @@ void BindChaseCamera(ClassBinder<ChaseCamera>& b) {
   b.Field("lookHeight", &ChaseCamera::lookHeight);
   b.Field("followSharpness", &ChaseCamera::followSharpness);
   b.Field("turnSharpness", &ChaseCamera::turnSharpness);
+  b.Field("avoidColliders", &ChaseCamera::avoidColliders);
+  b.Field("lookAhead", &ChaseCamera::lookAhead);
+  b.Field("speedWidening", &ChaseCamera::speedWidening);
+  b.Property("boom", &ChaseCamera::boom);
+  b.Property("clearBoom", &ChaseCamera::clearBoom);
+  b.Property("shake", &ChaseCamera::shake);
+  b.Op("Shake", &ChaseCamera::Shake);
   b.Op("SnapToTarget", &ChaseCamera::SnapToTarget);
 }
 

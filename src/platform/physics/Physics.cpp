@@ -28,6 +28,12 @@ bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
   return world && world->Raycast(origin, direction, maxDistance, layerMask, hitTriggers, nullptr);
 }
 
+bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit, float maxDistance,
+                uint32_t layerMask, const Transform* ignore) {
+  PhysicsWorld* world = PhysicsWorld::Current();
+  return world && world->SphereCast(origin, radius, direction, maxDistance, layerMask, ignore, &hit);
+}
+
 void IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   if (PhysicsWorld* world = WorldFor("IgnoreLayerCollision")) world->IgnoreLayerCollision(layerA, layerB, ignore);
 }

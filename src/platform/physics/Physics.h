@@ -11,6 +11,7 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
+class Transform;
 
 struct RaycastHit {
   Collider* collider = nullptr;
@@ -32,6 +33,14 @@ bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, f
              uint32_t layerMask = kAllLayers, bool hitTriggers = false);
 bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
              uint32_t layerMask = kAllLayers, bool hitTriggers = false);
+// A sphere of `radius` swept from origin along direction: the nearest solid
+// collider in the mask it would touch; hit.distance and hit.point say how far
+// and where its centre gets. Colliders on `ignore`'s object and under it are
+// left out (a rider's own bike, say). A shape the sphere already touches at
+// the start stops it at 0 only when it moves deeper into it. Triggers are
+// never hit.
+bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                float maxDistance = kInfinity, uint32_t layerMask = kAllLayers, const Transform* ignore = nullptr);
 // Layers 0..31; pairs that ignore each other neither collide nor trigger.
 void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
 bool GetIgnoreLayerCollision(int layerA, int layerB);

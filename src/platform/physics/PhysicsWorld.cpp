@@ -51,6 +51,11 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
   return scene_->Raycast(origin, direction, maxDistance, layerMask, hitTriggers, hit);
 }
 
+bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                              uint32_t layerMask, const Transform* ignore, RaycastHit* hit) {
+  return scene_->SphereCast(origin, radius, direction, maxDistance, layerMask, ignore, hit);
+}
+
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   scene_->layers().SetIgnore(layerA, layerB, ignore);
 }

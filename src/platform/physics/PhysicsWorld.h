@@ -17,6 +17,7 @@ namespace engine {
 class Collider;
 class Rigidbody;
 class Joint;
+class Transform;
 class PhysicsScene;
 
 struct PhysicsStats {
@@ -46,6 +47,8 @@ class PhysicsWorld : public FrameHook {
 
   bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t layerMask, bool hitTriggers,
                RaycastHit* hit);
+  bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance, uint32_t layerMask,
+                  const Transform* ignore, RaycastHit* hit);
   void IgnoreLayerCollision(int layerA, int layerB, bool ignore);
   bool GetIgnoreLayerCollision(int layerA, int layerB) const;
   Vector3 gravity() const;

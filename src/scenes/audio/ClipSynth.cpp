@@ -98,6 +98,51 @@ engine::PcmData TypingBlip() {
   return mix.ToPcm(0.5f);
 }
 
+// A low hum at idle: 55 Hz with its octave and fifth, a soft firing pulse
+// twice a cycle of 27.5 Hz and a breath of low noise; 0.4 s holds whole
+// cycles of each, so the loop has no seam.
+engine::PcmData EngineLoop() {
+  constexpr double kLength = 0.4;
+  ToneBuffer mix(kFrequency, kLength);
+  mix.Add({Wave::Triangle, 0, kLength, 55, 0, 0.55f, 0, 0});
+  mix.Add({Wave::Sine, 0, kLength, 110, 0, 0.3f, 0, 0});
+  mix.Add({Wave::Sine, 0, kLength, 82.5, 0, 0.15f, 0, 0});
+  constexpr int kPulses = 22;
+  for (int pulse = 0; pulse < kPulses; ++pulse)
+    mix.Add({Wave::Sine, pulse * kLength / kPulses, kLength / kPulses, 165, 110, 0.25f, 0.002, 0.004, 60});
+  mix.AddNoise(0, kLength, 0.06f, 0, 5, 0.9);
+  return mix.ToPcm(0.7f);
+}
+
+// Rubber on the road: two close high sines wavering against each other.
+engine::PcmData TyreSqueal() {
+  constexpr double kLength = 0.5;
+  ToneBuffer mix(kFrequency, kLength);
+  mix.Add({Wave::Sine, 0, kLength, 1400, 0, 0.6f, 0, 0, 0, 8, 0.015});
+  mix.Add({Wave::Sine, 0, kLength, 1790, 0, 0.3f, 0, 0, 0, 6, 0.02});
+  mix.AddNoise(0, kLength, 0.08f, 0, 9, 0.5);
+  return mix.ToPcm(0.6f);
+}
+
+// A dull thud: a falling low sine with a short burst of dark noise.
+engine::PcmData CrashThump() {
+  ToneBuffer mix(kFrequency, 0.45);
+  mix.Add({Wave::Sine, 0, 0.45, 95, 38, 1.0f, 0.003, 0.1, 7});
+  mix.Add({Wave::Triangle, 0, 0.2, 180, 70, 0.35f, 0.002, 0.05, 14});
+  mix.AddNoise(0, 0.12, 0.5f, 0.08, 21, 0.8);
+  return mix.ToPcm(0.9f);
+}
+
+// A friendly two-tone beep, a major third.
+engine::PcmData Horn() {
+  constexpr double kLength = 0.45;
+  ToneBuffer mix(kFrequency, kLength);
+  mix.Add({Wave::Triangle, 0, kLength, 392, 0, 0.5f, 0.01, 0.06});
+  mix.Add({Wave::Triangle, 0, kLength, 494, 0, 0.4f, 0.01, 0.06});
+  mix.Add({Wave::Sine, 0, kLength, 784, 0, 0.12f, 0.01, 0.06});
+  return mix.ToPcm(0.8f);
+}
+
 engine::PcmData DeathCry(int variant) {
   static constexpr std::array<double, 3> kFrom = {420, 520, 360};
   static constexpr std::array<double, 3> kLength = {0.7, 0.55, 0.9};

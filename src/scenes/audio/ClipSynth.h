@@ -1,5 +1,6 @@
 // The game's music and effects, made in code: two music loops, the click,
-// the level-complete jingle, the typing blip, the riders' cries, and a
+// the level-complete jingle, the typing blip, the riders' cries, the bike's
+// engine, squeal, crash and horn, and a
 // babbled stand-in for any spoken line when no speech synthesiser made it.
 // Every clip is the same on every run (noise is seeded).
 #pragma once
@@ -19,6 +20,13 @@ engine::PcmData GameplayMusic();
 engine::PcmData ButtonClick();
 engine::PcmData LevelComplete();
 engine::PcmData TypingBlip();
+// The bike. The engine and the squeal loop without a seam (whole cycles of
+// every tone in the clip); the engine sits at idle, its player raises the pitch.
+engine::PcmData EngineLoop();
+engine::PcmData TyreSqueal();
+engine::PcmData CrashThump();
+engine::PcmData Horn();
+
 // variant 0, 1, 2: three different cries.
 engine::PcmData DeathCry(int variant);
 

@@ -60,6 +60,10 @@ void RegisterGameClips() {
   AddMade(kButtonClick, ClipSynth::ButtonClick);
   AddMade(kLevelComplete, ClipSynth::LevelComplete);
   AddMade(kTypingBlip, ClipSynth::TypingBlip);
+  AddMade(kEngineLoop, ClipSynth::EngineLoop);
+  AddMade(kTyreSqueal, ClipSynth::TyreSqueal);
+  AddMade(kCrashThump, ClipSynth::CrashThump);
+  AddMade(kHorn, ClipSynth::Horn);
   for (int i = 0; i < kDeathCries; ++i) AddMade(DeathCry(i + 1), [i] { return ClipSynth::DeathCry(i); });
   AddSpoken(kPassengerThanks, "Thank you, mate!", kFemaleVoice, true);
   const auto lines = GameConstants::conversation;

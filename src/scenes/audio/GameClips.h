@@ -14,6 +14,10 @@ inline constexpr const char* kButtonClick = "ButtonClick";
 inline constexpr const char* kLevelComplete = "LevelComplete";
 inline constexpr const char* kPassengerThanks = "PassengerThanks";  // a customer gets in or out
 inline constexpr const char* kTypingBlip = "TypingBlip";
+inline constexpr const char* kEngineLoop = "EngineLoop";  // loops, at idle pitch
+inline constexpr const char* kTyreSqueal = "TyreSqueal";  // loops
+inline constexpr const char* kCrashThump = "CrashThump";
+inline constexpr const char* kHorn = "Horn";
 inline constexpr int kDeathCries = 3;
 inline constexpr int kConversationLines = 11;
 // Lines follow each other every 4 seconds; each is spoken within that.

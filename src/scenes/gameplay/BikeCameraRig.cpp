@@ -4,6 +4,11 @@
 #include <cmath>
 #include <memory>
 
+#include "gameplay/BikeImpacts.h"
+#include "gameplay/BikeSounds.h"
+#include "gameplay/ImpactSparks.h"
+#include "gameplay/SpeedLines.h"
+#include "platform/audio/Assets.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -13,6 +18,8 @@
 #include "platform/kits/MotorbikeController.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RenderTexture.h"
+#include "scenes/ArtPalette.h"
+#include "scenes/audio/GameClips.h"
 #include "scenes/gameplay/GamePlayLayers.h"
 #include "scenes/gameplay/MapShapes.h"
 #include "scenes/gameplay/ScenePart.h"
@@ -61,6 +68,26 @@ void ShowOnMapView(const std::shared_ptr<engine::RenderTexture>& picture) {
   engine::Debug::LogWarning("map: the HUD has no MapView raw image; the town map is drawn but never shown");
 }
 
+// The ridden bike's engine, squeal, thump and horn, and its sparks (in the
+// world, not on the bike, so they fly free of it).
+void AddBikeFeel(engine::MotorbikeController& bike) {
+  GameObject* self = bike.gameObject();
+  auto* sounds = self->AddComponent<BikeSounds>();
+  sounds->bike = &bike;
+  sounds->engineLoop = engine::Assets::Clip(clips::kEngineLoop);
+  sounds->tyreSqueal = engine::Assets::Clip(clips::kTyreSqueal);
+  sounds->crashThump = engine::Assets::Clip(clips::kCrashThump);
+  sounds->horn = engine::Assets::Clip(clips::kHorn);
+  GameObject* pool = GameObject::Create("ImpactSparks");
+  auto* sparks = pool->AddComponent<ImpactSparks>();
+  sparks->hot = palette::kCoin;
+  sparks->warm = palette::kButton;
+  sparks->Build();
+  auto* impacts = self->AddComponent<BikeImpacts>();
+  impacts->sounds = sounds;
+  impacts->sparks = sparks;
+}
+
 }  // namespace
 
 engine::GameObject* BuildBikeCamera() {
@@ -79,6 +106,9 @@ void FollowBike(engine::GameObject* rig, engine::MotorbikeController& bike) {
   chase->bikeScript = &bike;
   chase->target = bike.transform();
   chase->SnapToTarget();
+  if (GameObject* lens = rig->FindChild("MainCamera"); lens && !lens->GetComponent<SpeedLines>())
+    lens->AddComponent<SpeedLines>()->bike = &bike;
+  AddBikeFeel(bike);
 }
 
 engine::GameObject* BuildMapCamera(const CityLayout& city, engine::MotorbikeController* ridden) {

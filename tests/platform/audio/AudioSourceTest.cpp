@@ -2,6 +2,7 @@
 // its length of unscaled time.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "platform/audio/AudioDevice.h"
@@ -173,6 +174,38 @@ TEST_F(AudioSourceTest, ACopyTakesTheSettingsButNotTheSound) {
   EXPECT_FLOAT_EQ(copied->spatialBlend(), 1.0f);
   EXPECT_FALSE(copied->isPlaying());
   EXPECT_TRUE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, PitchReachesEveryVoiceAndPlaysTheClipFasterOrSlower) {
+  source->clip = horn;  // 0.5 s
+  source->SetPitch(2);
+  source->Play();
+  AudioVoice* voice = AudioDevice::Current().voices().back();
+  EXPECT_FLOAT_EQ(voice->pitch(), 2.0f);
+  Play(14);
+  EXPECT_TRUE(source->isPlaying());
+  Play(2);
+  EXPECT_FALSE(source->isPlaying()) << "an octave up, over in a quarter second";
+  source->SetPitch(1);
+  source->PlayOneShot(crash);  // 1 s
+  Play(30);
+  source->SetPitch(0.5f);  // half of it played; the rest takes a second
+  EXPECT_FLOAT_EQ(AudioDevice::Current().voices().back()->pitch(), 0.5f);
+  Play(58);
+  EXPECT_TRUE(source->isPlaying());
+  Play(3);
+  EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, PitchStaysWithinTheDevicesRange) {
+  struct Case {
+    float asked, kept;
+  };
+  for (const Case& c : {Case{1.3f, 1.3f}, Case{0.0f, AudioVoice::kMinPitch}, Case{-2.0f, AudioVoice::kMinPitch},
+                        Case{9.0f, AudioVoice::kMaxPitch}, Case{std::nanf(""), 1.0f}}) {
+    source->SetPitch(c.asked);
+    EXPECT_FLOAT_EQ(source->pitch(), c.kept) << c.asked;
+  }
 }
 
 }  // namespace

@@ -53,6 +53,18 @@ TEST_F(BindKitsTest, TheBikeIsDrivenByName) {
   EXPECT_FALSE(GetMember(Value(rider), "parked").value().AsBool());
 }
 
+// Scenarios read how far the chase camera stands off and jolt it by name.
+TEST_F(BindKitsTest, TheChaseCamerasFeelReadsAndShakesByName) {
+  auto* rig = GameObject::Create("BikeCamera")->AddComponent<ChaseCamera>();
+  Write(rig, "avoidColliders", "false");
+  Write(rig, "lookAhead", "2.5");
+  EXPECT_FALSE(rig->avoidColliders);
+  EXPECT_EQ(rig->lookAhead, 2.5f);
+  EXPECT_EQ(GetMember(Value(rig), "boom").value().AsDouble(), -1.0) << "not placed yet";
+  Call(rig, "Shake", {Value::Parse("0.5")});
+  EXPECT_EQ(GetMember(Value(rig), "shake").value().AsDouble(), 0.5);
+}
+
 // The dev overlay and scenarios see which layers a camera draws and where.
 TEST_F(BindKitsTest, ACamerasLayersAndTextureReadByName) {
   auto* map = GameObject::Create("MapCamera")->AddComponent<Camera>();

@@ -25,6 +25,8 @@ std::vector<std::string> GameClipNames() {
   std::vector<std::string> names = {clips::kMenuMusic,     clips::kGameplayMusic,   clips::kButtonClick,
                                     clips::kLevelComplete, clips::kPassengerThanks, clips::kTypingBlip};
   for (int i = 1; i <= clips::kDeathCries; ++i) names.push_back(clips::DeathCry(i));
+  for (const char* bike : {clips::kEngineLoop, clips::kTyreSqueal, clips::kCrashThump, clips::kHorn})
+    names.push_back(bike);
   for (int i = 0; i < clips::kConversationLines; ++i) {
     names.push_back(clips::VoiceLine(false, i));
     names.push_back(clips::VoiceLine(true, i));
@@ -47,6 +49,19 @@ TEST_F(GameClipsTest, EveryClipOfTheGameIsThereAndAudible) {
     EXPECT_GT(clip->length(), 0.02);
     EXPECT_GT(Loudest(*clip), 3000) << "not silence";
     EXPECT_LT(clip->length(), 20.0);
+  }
+}
+
+// A loop's seam is no louder a step than the clip's own steps, so no click
+// sounds where it starts again.
+TEST_F(GameClipsTest, TheBikesLoopsHaveNoSeam) {
+  for (const char* name : {clips::kEngineLoop, clips::kTyreSqueal}) {
+    SCOPED_TRACE(name);
+    const auto& samples = engine::Assets::Clip(name)->samples();
+    ASSERT_GT(samples.size(), 100u);
+    int steepest = 0;
+    for (size_t i = 1; i < samples.size(); ++i) steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
+    EXPECT_LE(std::abs(samples.front() - samples.back()), steepest);
   }
 }
 

@@ -25,6 +25,7 @@ bool OpenAlVoice::EnsureSource() {
   hasSource_ = alGetError() == AL_NO_ERROR;
   if (hasSource_) {
     alSourcef(source_, AL_GAIN, gain());
+    alSourcef(source_, AL_PITCH, pitch());
     alSourcef(source_, AL_REFERENCE_DISTANCE, 1.0f);
     alSourcef(source_, AL_MAX_DISTANCE, 500.0f);
     ApplyPlacement();
@@ -99,6 +100,12 @@ void OpenAlVoice::OnGainChanged() {
   if (!hasSource_) return;
   al_.MakeCurrent();
   alSourcef(source_, AL_GAIN, gain());
+}
+
+void OpenAlVoice::OnPitchChanged() {
+  if (!hasSource_) return;
+  al_.MakeCurrent();
+  alSourcef(source_, AL_PITCH, pitch());
 }
 
 void OpenAlVoice::OnPlacementChanged() {

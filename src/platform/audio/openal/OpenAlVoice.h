@@ -26,6 +26,7 @@ class OpenAlVoice : public AudioVoice {
   bool RanOut() const override;
   void OnLoopChanged() override;
   void OnGainChanged() override;
+  void OnPitchChanged() override;
   void OnPlacementChanged() override;
   void OnDetach() override;
 

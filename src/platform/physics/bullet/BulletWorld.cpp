@@ -53,6 +53,22 @@ class RayCandidates : public btCollisionWorld::RayResultCallback {
   std::vector<const btCollisionObject*>& found_;
 };
 
+// Solid objects in the mask whose bounds overlap a box.
+class BoxCandidates : public btBroadphaseAabbCallback {
+ public:
+  BoxCandidates(uint32_t mask, std::vector<const btCollisionObject*>& found) : mask_(mask), found_(found) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const ObjectTag* tag = TagOf(object);
+    if (tag && !tag->trigger && (tag->layers & mask_) != 0) found_.push_back(object);
+    return true;
+  }
+
+ private:
+  uint32_t mask_;
+  std::vector<const btCollisionObject*>& found_;
+};
+
 // The nearest hit so far over the candidates' shapes.
 struct NearestHit {
   const ObjectTag* tag = nullptr;
@@ -180,6 +196,54 @@ bool BulletWorld::ClipToWorld(const Vector3& origin, const Vector3& direction, f
     exit = std::min(exit, t1);
   }
   return enter <= exit;
+}
+
+void BulletWorld::GatherInBox(const Vector3& low, const Vector3& high, uint32_t layerMask) const {
+  rayCandidates_.clear();
+  BoxCandidates candidates(layerMask, rayCandidates_);
+  broadphase_->aabbTest(ToBt(low), ToBt(high), candidates);
+}
+
+bool BulletWorld::SphereCast(const Vector3& origin, float radius, const Vector3& unitDirection, float maxDistance,
+                             uint32_t layerMask, Skip skip, const void* context, RawRayHit& hit) const {
+  float enter = 0, exit = maxDistance;
+  if (!ClipToWorld(origin, unitDirection, enter, exit)) return false;
+  const Vector3 end = origin + unitDirection * exit;
+  GatherInBox(glm::min(origin, end) - Vector3(radius), glm::max(origin, end) + Vector3(radius), layerMask);
+  const ObjectTag* nearestTag = nullptr;
+  int nearestChild = -1;
+  ShapeHit nearest;
+  auto tryShape = [&](const btCollisionShape& shape, const btTransform& pose, const ObjectTag& tag, int child) {
+    const ColliderRecord* record = ColliderAt(tag, child);
+    if (!record || record->spec.trigger || !(LayerMatrix::BitOf(record->spec.layer) & layerMask)) return;
+    if (skip && skip(*record, context)) return;
+    ShapeHit candidate;
+    const float reach = nearestTag ? nearest.distance : exit;
+    if (!SphereHitsShape(shape, pose, origin, unitDirection, radius, reach, candidate)) return;
+    if (nearestTag && candidate.distance >= nearest.distance) return;
+    nearestTag = &tag;
+    nearestChild = tag.collider ? -1 : child;
+    nearest = candidate;
+  };
+  for (const btCollisionObject* object : rayCandidates_) {
+    const ObjectTag& tag = *TagOf(object);
+    const btCollisionShape& shape = *object->getCollisionShape();
+    const btTransform& pose = object->getWorldTransform();
+    if (!shape.isCompound()) {
+      tryShape(shape, pose, tag, -1);
+      continue;
+    }
+    const auto& compound = static_cast<const btCompoundShape&>(shape);
+    for (int i = 0; i < compound.getNumChildShapes(); ++i)
+      tryShape(*compound.getChildShape(i), pose * compound.getChildTransform(i), tag, i);
+  }
+  if (!nearestTag) return false;
+  hit.tag = nearestTag;
+  hit.childIndex = nearestChild;
+  hit.distance = nearest.distance;
+  hit.point = origin + unitDirection * hit.distance;
+  hit.normal = nearest.normal;
+  return true;
 }
 
 // The ray is clipped to the world's bounds first, so a ray of "infinite"

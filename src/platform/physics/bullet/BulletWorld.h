@@ -57,9 +57,15 @@ class BulletWorld {
   // Compound children count on the layer of their own collider.
   bool Raycast(const Vector3& origin, const Vector3& unitDirection, float maxDistance, uint32_t layerMask,
                bool hitTriggers, RawRayHit& hit) const;
+  // A sphere swept along the ray (RayShapes' SphereHitsShape) against solid
+  // colliders in the mask; those `skip` answers true for are left out.
+  using Skip = bool (*)(const ColliderRecord& record, const void* context);
+  bool SphereCast(const Vector3& origin, float radius, const Vector3& unitDirection, float maxDistance,
+                  uint32_t layerMask, Skip skip, const void* context, RawRayHit& hit) const;
 
  private:
   struct Filter;
+  void GatherInBox(const Vector3& low, const Vector3& high, uint32_t layerMask) const;
   bool ClipToWorld(const Vector3& origin, const Vector3& direction, float& enter, float& exit) const;
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;

@@ -515,6 +515,35 @@ bool PhysicsScene::Raycast(const Vector3& origin, const Vector3& direction, floa
   return true;
 }
 
+namespace {
+// A collider on `root`'s object or under it.
+bool UnderRoot(const bullet::ColliderRecord& record, const void* root) {
+  const Collider* collider = record.ref.get();
+  if (!collider || !root) return false;
+  for (const Transform* at = collider->transform(); at; at = at->parent())
+    if (at == root) return true;
+  return false;
+}
+}  // namespace
+
+bool PhysicsScene::SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                              uint32_t layerMask, const Transform* ignore, RaycastHit* hit) {
+  const float length = glm::length(direction);
+  if (!(length > 1e-6f) || !(maxDistance > 0) || !std::isfinite(length) || !(radius >= 0)) return false;
+  if (!enlistedBodies_.empty() || !enlistedColliders_.empty() || layers_.version() != layersVersion_) Sync();
+  bullet::RawRayHit raw;
+  if (!bullet_.SphereCast(origin, radius, direction / length, std::min(maxDistance, Physics::kInfinity), layerMask,
+                          ignore ? &UnderRoot : nullptr, ignore, raw))
+    return false;
+  ColliderRecord* record = bullet::ColliderAt(*raw.tag, raw.childIndex);
+  Collider* collider = record ? record->ref.get() : nullptr;
+  if (!collider) return false;
+  if (hit) {
+    *hit = RaycastHit{collider, record->body ? record->body->ref.get() : nullptr, raw.point, raw.normal, raw.distance};
+  }
+  return true;
+}
+
 PhysicsStats PhysicsScene::stats() const {
   PhysicsStats stats;
   for (const auto& record : colliders_) {

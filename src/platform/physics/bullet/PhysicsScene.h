@@ -34,6 +34,8 @@ class PhysicsScene {
   void SendFarewells();
   bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t layerMask, bool hitTriggers,
                RaycastHit* hit);
+  bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance, uint32_t layerMask,
+                  const Transform* ignore, RaycastHit* hit);
 
   LayerMatrix& layers() { return layers_; }
   Vector3 gravity = Vector3(0, -9.81f, 0);

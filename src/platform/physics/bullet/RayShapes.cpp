@@ -98,7 +98,89 @@ bool HitCapsule(int axis, float radius, float halfLength, const LocalRay& ray, f
   normal = glm::normalize(at - closestOnAxis(at));
   return true;
 }
+// The point of the shape nearest `from`, in the shape's frame; false for
+// another kind of shape.
+bool NearestOnShape(const btCollisionShape& shape, const Vector3& from, Vector3& nearest) {
+  switch (shape.getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE: {
+      const Vector3 half = ToGlm(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin());
+      nearest = glm::clamp(from, -half, half);
+      return true;
+    }
+    case SPHERE_SHAPE_PROXYTYPE: {
+      const float radius = static_cast<const btSphereShape&>(shape).getRadius();
+      const float length = glm::length(from);
+      nearest = length > radius ? from * (radius / length) : from;
+      return true;
+    }
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+      const int axis = capsule.getUpAxis();
+      Vector3 onAxis(0);
+      onAxis[axis] = std::clamp(from[axis], -capsule.getHalfHeight(), capsule.getHalfHeight());
+      const Vector3 out = from - onAxis;
+      const float length = glm::length(out);
+      nearest = length > capsule.getRadius() ? onAxis + out * (capsule.getRadius() / length) : from;
+      return true;
+    }
+    default: return false;
+  }
+}
+
+// Round a box's edges and corners the grown box reaches further than the
+// sphere does; a start there counts as touching.
+bool InsideGrownBox(const btCollisionShape& shape, const Vector3& from, float grow) {
+  if (shape.getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+  const Vector3 half = ToGlm(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin()) + Vector3(grow);
+  return glm::all(glm::lessThanEqual(glm::abs(from), half));
+}
+
+// The ray against the shape grown by `grow` on every side.
+bool HitGrown(const btCollisionShape& shape, const LocalRay& ray, float grow, float maxDistance, float& t,
+              Vector3& normal) {
+  switch (shape.getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE: {
+      const Vector3 half = ToGlm(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin());
+      return HitBox(half + Vector3(grow), ray, maxDistance, t, normal);
+    }
+    case SPHERE_SHAPE_PROXYTYPE: {
+      const float radius = static_cast<const btSphereShape&>(shape).getRadius() + grow;
+      if (!HitSphere(Vector3(0), radius, ray, t) || t > maxDistance) return false;
+      normal = glm::normalize(ray.from + ray.direction * t);
+      return true;
+    }
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+      return HitCapsule(capsule.getUpAxis(), capsule.getRadius() + grow, capsule.getHalfHeight(), ray, maxDistance, t,
+                        normal);
+    }
+    default: return false;
+  }
+}
+
 }  // namespace
+
+bool SphereHitsShape(const btCollisionShape& shape, const btTransform& pose, const Vector3& from,
+                     const Vector3& unitDirection, float radius, float maxDistance, ShapeHit& hit) {
+  const LocalRay ray = ToLocal(pose, from, unitDirection);
+  Vector3 nearest(0);
+  if (!NearestOnShape(shape, ray.from, nearest)) return false;
+  const Vector3 away = ray.from - nearest;
+  const float gap = glm::length(away);
+  if (gap < 1e-6f) return false;  // the centre is inside
+  if (gap < radius || InsideGrownBox(shape, ray.from, radius)) {
+    if (glm::dot(away, ray.direction) >= 0) return false;  // touching, but leaving or sliding along
+    hit.distance = 0;
+    hit.normal = ToWorldNormal(pose, away / gap);
+    return true;
+  }
+  float t = 0;
+  Vector3 normal(0, 1, 0);
+  if (!HitGrown(shape, ray, radius, maxDistance, t, normal)) return false;
+  hit.distance = t;
+  hit.normal = ToWorldNormal(pose, normal);
+  return true;
+}
 
 bool RayHitsShape(const btCollisionShape& shape, const btTransform& pose, const Vector3& from,
                   const Vector3& unitDirection, float maxDistance, ShapeHit& hit) {

@@ -18,4 +18,13 @@ struct ShapeHit {
 bool RayHitsShape(const btCollisionShape& shape, const btTransform& pose, const Vector3& from,
                   const Vector3& unitDirection, float maxDistance, ShapeHit& hit);
 
+// A sphere of `radius` swept along the ray: distance is how far its centre
+// gets before it touches the shape. Boxes are swept as boxes grown by the
+// radius, which touches a little early round their edges and corners (safe
+// for keeping a camera out). A sphere that starts touching the shape hits at
+// 0 when it moves deeper, and not at all when it moves along or away; one
+// whose centre starts inside is not hit, as with rays.
+bool SphereHitsShape(const btCollisionShape& shape, const btTransform& pose, const Vector3& from,
+                     const Vector3& unitDirection, float radius, float maxDistance, ShapeHit& hit);
+
 }  // namespace engine::bullet

@@ -119,6 +119,7 @@ size_t SceneRenderer::DrawFiltered(const DrawFilter& filter, const Vector3* eye)
   for (size_t i = 0; i < world_.count(); ++i) {
     const WorldMesh::Placed& placed = world_.placed(i);
     if (!filter.Keeps(placed.bounds, placed.layer)) continue;
+    if (!eye && placed.seeThrough) continue;  // see-through shapes (wind lines, glass) cast no shadow
     const Vector3 offset = eye ? placed.bounds.center - *eye : Vector3(0);
     (placed.seeThrough ? seeThrough_ : opaque_).push_back({glm::dot(offset, offset), i});
   }
