@@ -8,6 +8,7 @@
 #include "app/ScenarioAnalytics.h"
 #include "app/ScenarioPath.h"
 #include "app/ScenarioStore.h"
+#include "app/ScenarioWeb.h"
 #include "audio/SoundManager.h"
 #include "platform/engine/Reflection.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -225,6 +226,7 @@ Result<Value> EvaluateExpression(GameApp& app, const std::vector<Token>& express
   if (auto analytics = EvaluateAnalyticsExpression(head, rest)) return *analytics;
   if (auto ads = EvaluateAdsExpression(head, rest)) return *ads;
   if (auto store = EvaluateStoreExpression(head, rest)) return *store;
+  if (auto web = EvaluateWebExpression(head, rest)) return *web;
   if (auto builtin = Builtins().find(head); builtin != Builtins().end()) return builtin->second(app, rest);
   if (expression.size() != 1) return Failure{"unknown expression '" + head + "'"};
   return Bare(app, head);

@@ -6,6 +6,7 @@
 #include "analytics/AnalyticsStartup.h"
 #include "audio/SoundManager.h"
 #include "frontend/BindMainMenu.h"
+#include "frontend/Rating.h"
 #include "frontend/WatchVideoStore.h"
 #include "gameplay/GamePlayScript.h"
 #include "gameplay/SpawnHandler.h"
@@ -17,6 +18,10 @@
 #include "platform/engine/Random.h"
 #include "platform/kits/BindKits.h"
 #include "platform/render/FramePacer.h"
+#include "platform/web/WebService.h"
+#include "promo/BindPromo.h"
+#include "promo/GetSplashLink.h"
+#include "promo/PromoSettings.h"
 #include "state/GameConstants.h"
 
 namespace scenes {
@@ -30,6 +35,13 @@ void DeclareClassSettings() {
   AppOpenAdManager::DeclareSettings();
   frontend::DeclareMainMenuSettings();
   engine::DeclareFrameCapSettings();
+  promo::DeclarePromoSettings();
+  frontend::DeclareRatingSettings();
+}
+
+void ApplyClassSettings() {
+  GameConstants::ApplySettings();
+  GetSplashLink::ApplySettings();
 }
 
 void ResetClassWideState() {
@@ -49,6 +61,8 @@ void ResetClassWideState() {
   ads::ResetAdTriggerStatics();
   WatchVideoStore::ResetStatics();
   frontend::ResetMainMenuStatics();
+  engine::WebService::ResetStatics();
+  promo::ResetPromoStatics();
   GameConstants::Reset();
   GameConstants::ApplySettings();
 }
