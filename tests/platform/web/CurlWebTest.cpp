@@ -182,7 +182,9 @@ TEST_P(CurlWebRefusalTest, IsANetworkErrorWithAClearText) {
   EXPECT_TRUE(request->hasNetworkError());
   EXPECT_NE(request->networkError().find(GetParam().error), std::string::npos) << request->networkError();
   EXPECT_FALSE(request->texture());
-  if (GetParam().bodyRefused) EXPECT_EQ(request->text(), "") << "nothing of a refused body is kept";
+  if (GetParam().bodyRefused) {
+    EXPECT_EQ(request->text(), "") << "nothing of a refused body is kept";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
