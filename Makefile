@@ -3,7 +3,7 @@
 PRESET_TEST ?= debug
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench deps build-release build-test asan tsan clean
+.PHONY: run test bench deps build-release build-test asan tsan clean promo-demo
 
 deps:
 	@./scripts/install-deps.sh
@@ -50,3 +50,9 @@ clean:
 package: build-release
 	@cd build/release && cpack -G DEB
 	@ls build/release/*.deb
+
+# `make promo-demo`: a local promotion backend (demo/promo on 127.0.0.1) and
+# the game pointed at it, so the menu's promotion slots fill and the rating
+# panel shows. Without a display the game plays headless for a while.
+promo-demo: build-release
+	@./scripts/promo-demo.sh build/release $(ARGS)

@@ -11,6 +11,7 @@ PACKAGES=(
   libbullet-dev
   libtomlplusplus-dev
   libcli11-dev
+  libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libopenal-dev libstb-dev libsndfile1-dev libvorbis-dev
   espeak-ng

@@ -12,6 +12,7 @@
 #include "platform/engine/Log.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/DataDirectoryLock.h"
+#include "platform/web/WebService.h"
 #include "scenes/SceneCatalog.h"
 
 namespace app {
@@ -56,6 +57,7 @@ int RunHeadless(const CommandLine& options, std::ostream& out) {
   appOptions.settingsFile = options.settingsFile;
   appOptions.stderrLevel = engine::LogLevel::Warning;
   GameApp game(appOptions);
+  engine::WebService::UseMode(engine::WebMode::Curl);  // only scenario files use the web stubs
   game.Boot(scenes::kStartupScene);
   auto& engine = game.engine();
   while (engine.time().unscaledTime < options.seconds && !engine::Application::quitRequested()) engine.Frame();
@@ -80,6 +82,7 @@ int RunAutoplay(const CommandLine& options, std::ostream& out) {
   appOptions.settingsFile = options.settingsFile;
   appOptions.stderrLevel = options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning;
   GameApp game(appOptions);
+  engine::WebService::UseMode(engine::WebMode::Curl);
   return Autoplay(game, out).Run();
 }
 

@@ -9,6 +9,7 @@
 #include "app/ScenarioNative.h"
 #include "app/ScenarioPath.h"
 #include "app/ScenarioStore.h"
+#include "app/ScenarioWeb.h"
 #include "audio/SoundManager.h"
 #include "platform/engine/Reflection.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -244,6 +245,7 @@ Result<Value> EvaluateExpression(GameApp& app, const std::vector<Token>& express
   if (auto ads = EvaluateAdsExpression(head, rest)) return *ads;
   if (auto native = EvaluateNativeExpression(head, rest)) return *native;
   if (auto store = EvaluateStoreExpression(head, rest)) return *store;
+  if (auto web = EvaluateWebExpression(head, rest)) return *web;
   if (auto builtin = Builtins().find(head); builtin != Builtins().end()) return builtin->second(app, rest);
   if (expression.size() != 1) return Failure{"unknown expression '" + head + "'"};
   return Bare(app, head);

@@ -9,10 +9,13 @@
 #include "app/ScenarioInspector.h"
 #include "app/ScenarioScreenshot.h"
 #include "app/ScenarioStore.h"
+#include "app/ScenarioWeb.h"
+#include "platform/engine/Settings.h"
 #include "platform/engine/Value.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiObjects.h"
+#include "scenes/ClassWideState.h"
 #include "scenes/SceneCatalog.h"
 
 namespace app {
@@ -26,13 +29,14 @@ ScenarioSession::ScenarioSession(std::string fileName, const AppOptions& appOpti
   if (extraScenes) extraScenes(app_->engine().scenes());
   contacts_ = std::make_unique<ContactDriver>(app_->engine());
   commands_ = {
-      {"boot", &ScenarioSession::Boot},     {"load", &ScenarioSession::Load},
-      {"frame", &ScenarioSession::Frame},   {"wait", &ScenarioSession::Wait},
-      {"step", &ScenarioSession::Step},     {"click", &ScenarioSession::Click},
-      {"call", &ScenarioSession::Call},     {"set", &ScenarioSession::Set},
-      {"expect", &ScenarioSession::Expect}, {"clear-log", &ScenarioSession::ClearLog},
-      {"app", &ScenarioSession::App},       {"input", &ScenarioSession::Input},
-      {"net", &ScenarioSession::Net},       {"contact", &ScenarioSession::Contact},
+      {"boot", &ScenarioSession::Boot},         {"load", &ScenarioSession::Load},
+      {"frame", &ScenarioSession::Frame},       {"wait", &ScenarioSession::Wait},
+      {"step", &ScenarioSession::Step},         {"click", &ScenarioSession::Click},
+      {"call", &ScenarioSession::Call},         {"set", &ScenarioSession::Set},
+      {"expect", &ScenarioSession::Expect},     {"clear-log", &ScenarioSession::ClearLog},
+      {"app", &ScenarioSession::App},           {"input", &ScenarioSession::Input},
+      {"net", &ScenarioSession::Net},           {"contact", &ScenarioSession::Contact},
+      {"settings", &ScenarioSession::Settings},
   };
 }
 
@@ -63,6 +67,8 @@ Result<void> ScenarioSession::RunLine(const std::string& line) {
   if (name == "ads" && lexed.tokens.size() == 2 && lexed.tokens[1].text == "overlay") return AdsOverlay();
   if (auto handled = RunAdsCommand(name, {lexed.tokens.begin() + 1, lexed.tokens.end()})) return *handled;
   if (auto handled = RunStoreCommand(name, {lexed.tokens.begin() + 1, lexed.tokens.end()})) return *handled;
+  const std::filesystem::path folder = std::filesystem::path(fileName_).parent_path();
+  if (auto handled = RunWebCommand(name, {lexed.tokens.begin() + 1, lexed.tokens.end()}, folder)) return *handled;
   auto command = commands_.find(name);
   if (command == commands_.end()) return Failure{"unknown command '" + name + "'"};
   const Args args(lexed.tokens.begin() + 1, lexed.tokens.end());
@@ -85,6 +91,18 @@ Result<void> ScenarioSession::Boot(const Args& args) {
   if (app_->booted()) return Failure{"the app is already booted"};
   const std::string scene = args.empty() ? scenes::kStartupScene : args[0].text;
   app_->Boot(scene == "none" ? "" : scene);
+  return {};
+}
+
+// Settings as the settings file gives them (TOML text), before the first
+// scene reads them: addresses of the promotion backend, say.
+Result<void> ScenarioSession::Settings(const Args& args) {
+  if (auto ok = ExpectCount(args, 1, 1, "settings \"TOML\""); !ok) return ok;
+  if (app_->booted()) return Failure{"settings must come before boot"};
+  const std::string source = fileName_ + ":" + std::to_string(lineNumber_);
+  if (engine::Settings::Instance().LoadText(args[0].text, source) != engine::SettingsLoad::Applied)
+    return Failure{"the settings text is not valid TOML"};
+  scenes::ApplyClassSettings();
   return {};
 }
 

@@ -49,6 +49,7 @@ class ScenarioSession {
   engine::Result<void> AdsOverlay();
   engine::Result<void> Net(const Args& args);
   engine::Result<void> Contact(const Args& args);
+  engine::Result<void> Settings(const Args& args);
 
   void RunFrames(int count);
   void Report(const std::string& message);

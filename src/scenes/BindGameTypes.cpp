@@ -4,6 +4,7 @@
 #include "audio/BindSoundManager.h"
 #include "frontend/BackKey.h"
 #include "frontend/BindMainMenu.h"
+#include "frontend/Rating.h"
 #include "gameplay/BindSceneBehaviours.h"
 #include "gameplay/GamePlayScript.h"
 #include "gameplay/SpawnHandler.h"
@@ -14,6 +15,7 @@
 #include "platform/kits/BindKits.h"
 #include "platform/physics/BindPhysics.h"
 #include "platform/ui/BindUi.h"
+#include "promo/BindPromo.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/menu/GarageScreen.h"
 #include "scenes/menu/LevelSelectionScreen.h"
@@ -41,6 +43,8 @@ void BindGameTypes() {
   BindStoreTypes();
   frontend::BindMainMenuTypes();
   frontend::BindBackKey();
+  promo::BindPromoTypes();
+  frontend::BindRatingTypes();
   BindLevelSelectionSceneTypes();
   BindGarageSceneTypes();
 }

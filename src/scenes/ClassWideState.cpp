@@ -6,6 +6,7 @@
 #include "analytics/AnalyticsStartup.h"
 #include "audio/SoundManager.h"
 #include "frontend/BindMainMenu.h"
+#include "frontend/Rating.h"
 #include "frontend/WatchVideoStore.h"
 #include "gameplay/GamePlayScript.h"
 #include "gameplay/SpawnHandler.h"
@@ -18,6 +19,10 @@
 #include "platform/kits/BindKits.h"
 #include "platform/native/DesktopPlugin.h"
 #include "platform/render/FramePacer.h"
+#include "platform/web/WebService.h"
+#include "promo/BindPromo.h"
+#include "promo/GetSplashLink.h"
+#include "promo/PromoSettings.h"
 #include "state/AppPreferences.h"
 #include "state/GameConstants.h"
 #include "state/PrefListner.h"
@@ -33,6 +38,13 @@ void DeclareClassSettings() {
   AppOpenAdManager::DeclareSettings();
   frontend::DeclareMainMenuSettings();
   engine::DeclareFrameCapSettings();
+  promo::DeclarePromoSettings();
+  frontend::DeclareRatingSettings();
+}
+
+void ApplyClassSettings() {
+  GameConstants::ApplySettings();
+  GetSplashLink::ApplySettings();
 }
 
 void ResetClassWideState() {
@@ -55,6 +67,8 @@ void ResetClassWideState() {
   engine::native::InstallDesktopPlugin();
   AppPreferences::ResetStatics();
   Holmvik::PrefListner::ResetStatics();
+  engine::WebService::ResetStatics();
+  promo::ResetPromoStatics();
   GameConstants::Reset();
   GameConstants::ApplySettings();
 }

@@ -8,6 +8,9 @@ namespace scenes {
 // Declares every class's settings, so a settings file can be checked
 // against them before it is applied.
 void DeclareClassSettings();
+// The current settings into the classes that copy them (after settings
+// change before boot).
+void ApplyClassSettings();
 // Back to the initial values, with the current settings applied.
 void ResetClassWideState();
 

@@ -10,6 +10,7 @@
 #include "frontend/RewardController.h"
 #include "platform/billing/BillingSimulation.h"
 #include "platform/engine/SceneManager.h"
+#include "promo/cpManager.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/loading/LoadingScenes.h"
 #include "scenes/menu/MainMenuScene.h"
@@ -32,6 +33,7 @@ void CreatePersistentObjects() {
   ADsShower::rewardArrived.AddListener([] { RewardController::getRewardNow(); });
   AppOpenAdManager::CreatePersistent();
   Data::CreatePersistent();
+  cpManager::CreatePersistent();
   // The simulated store sells what a real store's console would list.
   for (auto& product : InAppPurchases::Catalogue()) engine::billing::BillingSimulation::Instance().AddProduct(product);
 }

@@ -19,17 +19,21 @@
 #include "platform/ads/overlay/AdOverlay.h"
 #include "platform/engine/CallbackGuard.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/HitTest.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
+#include "platform/web/WebService.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/loading/AdsLoadingOverlay.h"
 #include "scenes/loading/LoadScreenScenes.h"
 #include "scenes/loading/SplashScene.h"
 #include "scenes/menu/MainMenuScene.h"
+#include "scenes/menu/MainPanelPromo.h"
+#include "support/TestImages.h"
 
 namespace {
 
@@ -70,6 +74,7 @@ const std::vector<std::pair<AdPosition, AdSize>> kBannerSlots = {
 class BannerClearanceTest : public ::testing::Test {
  protected:
   BannerClearanceTest() {
+    FillPromotionSlots();
     game.Boot("");
     engine::ads::AdSimulation::Instance().SetLatency(0);
     overlay = engine::ads::AdOverlay::Install();
@@ -77,6 +82,19 @@ class BannerClearanceTest : public ::testing::Test {
       views.push_back(std::make_unique<engine::ads::BannerView>("clearance", size, position));
       views.back()->LoadAd(engine::ads::AdRequest::Default());
     }
+  }
+
+  // Every slot of the menu's promotion strip with a banner, so that each
+  // slot's button takes part.
+  static void FillPromotionSlots() {
+    std::string slots = "promo.slots = [";
+    for (int slot = 1; slot <= scenes::kPromoStripSlots; ++slot) {
+      const std::string image = "http://promo.test/" + std::to_string(slot) + ".png";
+      engine::WebService::SetSimulatedResponse(image, 200, testimages::Png(4, 2));
+      slots += std::string(slot > 1 ? ", " : "") + "{name = \"" + std::to_string(slot) + "\", image_url = \"" + image +
+               "\"}";
+    }
+    engine::Settings::Instance().LoadText(slots + "]", "clearance");
   }
 
   void Open(const Screen& screen) {
@@ -153,6 +171,17 @@ constexpr const char* kMissions = "/Canvas/LevelSelection/MissionPanel";
 constexpr const char* kTests = "/Canvas/LevelSelection/DrivingTestPanel";
 constexpr const char* kGamePad = "/Canvas/BikeControlBtns/gpButtons";
 constexpr const char* kSliderPad = "/Canvas/BikeControlBtns/rccButtons";
+constexpr const char* kPromoStrip = "/Canvas/MainPanel/PromoStrip";
+
+// The promotion slots took part in the check: each had its banner and could
+// be pressed.
+void ExpectEverySlotPressable() {
+  for (int slot = 1; slot <= scenes::kPromoStripSlots; ++slot) {
+    GameObject* object = engine::FindByPath(std::string(kPromoStrip) + "/PromoSlot" + std::to_string(slot));
+    ASSERT_NE(object, nullptr) << "promotion slot " << slot;
+    EXPECT_EQ(object->GetComponent<engine::Button>()->NotClickableReason(), "") << "promotion slot " << slot;
+  }
+}
 
 const Screen kScreens[] = {
     {"splash", scenes::kSplashScene, "/Canvas", {}},
@@ -174,6 +203,8 @@ const Screen kScreens[] = {
      {"/Canvas/WatchVideoStorePanel"},
      {"/Canvas/StorePanel"}},
     {"menu: not enough coins", kMenu, "/Canvas/Toast", {"/Canvas/Toast"}, {"/Canvas/WatchVideoStorePanel"}},
+    {"menu: promotion slots", kMenu, kPromoStrip, {"/Canvas/MainPanel"}, {"/Canvas/Toast"}},
+    {"menu: incentive rating", kMenu, "/Canvas/MainPanel/IncentiveRating", {"/Canvas/MainPanel/IncentiveRating"}},
     {"gameplay: HUD",
      kLevel,
      "/Canvas",
@@ -202,6 +233,7 @@ TEST_F(BannerClearanceTest, NoBannerCoversAButtonOrATextOfAnyScreen) {
     Open(screen);
     const std::string faults = Faults(screen);
     if (!faults.empty()) ADD_FAILURE() << "on the screen \"" << screen.name << "\":\n" << faults;
+    if (std::string(screen.root) == kPromoStrip) ExpectEverySlotPressable();
   }
 }
 

@@ -25,6 +25,7 @@
 #include "platform/render/gpu/SdlInput.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HitTest.h"
+#include "platform/web/WebService.h"
 #include "scenes/SceneCatalog.h"
 
 namespace app {
@@ -183,6 +184,7 @@ std::optional<int> RunDesktop(const CommandLine& options, std::ostream& out) {
   std::optional<engine::ReachabilityMonitor> reachability;
   if (!options.screenshot) {
     engine::PingService::UseMode(engine::PingMode::System);
+    engine::WebService::UseMode(engine::WebMode::Curl);
     reachability.emplace(engine);
   }
   engine::DevOverlay overlay(engine, *window);

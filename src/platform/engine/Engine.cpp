@@ -71,6 +71,7 @@ void Engine::Frame(double unscaledSeconds) {
     return;
   }
   BeginFrame(unscaledSeconds);
+  ForEachHook("FrameStart", [](FrameHook* h) { h->FrameStart(); });
 
   EnterPhase(FramePhase::SceneLoads);
   scenes_.ProcessPending(unscaledSeconds);

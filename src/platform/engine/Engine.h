@@ -28,6 +28,7 @@ namespace engine {
 class FrameHook {
  public:
   virtual ~FrameHook() = default;
+  virtual void FrameStart() {}                // first thing in a game frame: results of other threads arrive here
   virtual void FixedStep(double /*step*/) {}  // after FixedUpdate: physics and its contacts
   virtual void AfterUpdate() {}               // main-thread executors, per-frame services
   virtual void Render() {}                    // after LateUpdate

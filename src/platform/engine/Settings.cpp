@@ -133,20 +133,55 @@ std::string JoinKey(std::string_view table, std::string_view key) {
   return table.empty() ? std::string(key) : std::string(table) + "." + std::string(key);
 }
 
+// A list of tables for a record setting; what does not fit is a problem
+// and is left out.
+template <class Records>
+void ApplyRecords(const toml::node& node, Records& list, std::string_view source, const toml::key& name,
+                  const std::string& key, std::vector<Problem>& problems) {
+  const auto* array = node.as_array();
+  if (!array || !array->is_array_of_tables()) {
+    problems.push_back(
+        At(source, name, "setting \"" + key + "\" takes a list of tables ([[" + key + "]]); value kept"));
+    return;
+  }
+  std::vector<SettingRecord> records;
+  for (const auto& element : *array) {
+    SettingRecord record;
+    for (const auto& field : list.fields) record[field] = "";
+    for (const auto& [fieldName, fieldNode] : *element.as_table()) {
+      const std::string field(fieldName.str());
+      const auto* text = fieldNode.as_string();
+      if (!record.contains(field) || !text) {
+        problems.push_back(
+            At(source, fieldName,
+               "field \"" + field + "\" of \"" + key + "\" is " + (text ? "unknown" : "not a string") + ", ignored"));
+        continue;
+      }
+      record[field] = text->get();
+    }
+    records.push_back(std::move(record));
+  }
+  list.value = std::move(records);
+}
+
 // Walks one parsed table into the entries; problems are collected so that they
 // are logged after the lock is released. `depth` counts the parts of the keys
 // in `table`; a file deeper than the limit never gets here (see LoadText),
 // and the walk stops there all the same rather than recurse without end.
-template <class Entries>
+template <class Entries, class Records>
 void ApplyTable(const toml::table& table, std::string_view tablePath, std::size_t depth, std::string_view source,
-                Entries& entries, std::vector<Problem>& problems) {
+                Entries& entries, Records& records, std::vector<Problem>& problems) {
   for (const auto& [name, node] : table) {
     const std::string key = JoinKey(tablePath, name.str());
+    if (const auto list = records.find(key); list != records.end()) {
+      ApplyRecords(node, list->second, source, name, key, problems);
+      continue;
+    }
     const auto found = entries.find(key);
     if (found == entries.end()) {
       const auto* subtable = node.as_table();
       if (subtable && depth < Settings::kMaxTableDepth) {
-        ApplyTable(*subtable, key, depth + 1, source, entries, problems);
+        ApplyTable(*subtable, key, depth + 1, source, entries, records, problems);
       } else {
         problems.push_back(At(source, name, "unknown setting \"" + key + "\", ignored"));
       }
@@ -301,7 +336,7 @@ SettingsLoad Settings::LoadText(std::string_view text, std::string_view sourceNa
   std::vector<Problem> problems;
   {
     std::lock_guard lock(mutex_);
-    ApplyTable(table, "", 1, sourceName, entries_, problems);
+    ApplyTable(table, "", 1, sourceName, entries_, records_, problems);
   }
   LogInFileOrder(std::move(problems));
   return SettingsLoad::Applied;
@@ -310,6 +345,22 @@ SettingsLoad Settings::LoadText(std::string_view text, std::string_view sourceNa
 void Settings::ResetToDefaults() {
   std::lock_guard lock(mutex_);
   for (auto& [key, entry] : entries_) entry.value = entry.defaultValue;
+  for (auto& [key, list] : records_) list.value.clear();
+}
+
+void Settings::DeclareRecords(std::string_view key, std::vector<std::string> fields, std::string_view help) {
+  std::lock_guard lock(mutex_);
+  if (records_.contains(key)) return;
+  records_.emplace(std::string(key), RecordList{std::move(fields), {}, std::string(help)});
+}
+
+std::vector<SettingRecord> Settings::GetRecords(std::string_view key) const {
+  {
+    std::lock_guard lock(mutex_);
+    if (const auto found = records_.find(key); found != records_.end()) return found->second.value;
+  }
+  Debug::LogError("Settings: \"" + std::string(key) + "\" is read but not declared as a list of tables");
+  return {};
 }
 
 }  // namespace engine

@@ -36,6 +36,10 @@ struct SettingInfo {
   SettingRange range;
 };
 
+// One table of a list of tables in the settings file (`[[promo.slots]]`):
+// its string fields by name.
+using SettingRecord = std::map<std::string, std::string, std::less<>>;
+
 enum class SettingsLoad {
   Applied,  // parsed; every well-formed, known key was taken (the others were logged)
   Missing,  // no such file: the defaults stand, nothing is logged
@@ -83,6 +87,12 @@ class Settings {
   }
   void Set(std::string_view key, const char* value) { Set(key, std::string(value)); }
 
+  // A list of tables whose fields are strings (`[[key]]` in the file), empty
+  // by default. A field not in `fields`, or not a string, is a warning; a
+  // missing field reads as "".
+  void DeclareRecords(std::string_view key, std::vector<std::string> fields, std::string_view help);
+  std::vector<SettingRecord> GetRecords(std::string_view key) const;
+
   bool IsDeclared(std::string_view key) const;
   std::vector<SettingInfo> Declared() const;  // sorted by key
 
@@ -106,6 +116,12 @@ class Settings {
     SettingRange range;
   };
   using EntryMap = std::map<std::string, Entry, std::less<>>;
+  struct RecordList {
+    std::vector<std::string> fields;
+    std::vector<SettingRecord> value;
+    std::string help;
+  };
+  using RecordMap = std::map<std::string, RecordList, std::less<>>;
 
   void DeclareValue(std::string_view key, SettingValue defaultValue, std::string_view help, SettingRange range = {});
   SettingValue ReadValue(std::string_view key, SettingValue fallback) const;
@@ -113,6 +129,7 @@ class Settings {
 
   mutable std::mutex mutex_;
   EntryMap entries_;
+  RecordMap records_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "ads/AppOpenAdManager.h"
 #include "loading/loadingBarManager.h"
 #include "platform/engine/Engine.h"
+#include "promo/GetSplashLink.h"
 #include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 #include "scenes/loading/AdsLoadingOverlay.h"
@@ -20,6 +21,9 @@ void BuildSplashScene() {
   bar->ShowLoadingAmount = AddPercentText(canvas, "LoadingText");
   // The app-open component is a persistent object, made before this scene.
   bar->OpenAdManager = AppOpenAdManager::Instance();
+  // The promotion feed is fetched at each start-up; the promotion manager
+  // itself is one of the kept start-up objects.
+  engine::GameObject::Create("GetSplashLink")->AddComponent<GetSplashLink>();
   // The ads manager's overlay is part of the start-up scene's content and is
   // kept with the manager, so a second visit to the splash adds none.
   if (auto* manager = AdmobAdsManager::Instance.get(); manager && !manager->Loading) BuildAdsLoadingOverlay(*manager);

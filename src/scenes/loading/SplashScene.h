@@ -1,5 +1,6 @@
 // The start-up scene "Splash": the timed loading bar that offers the app-open
-// ad and then loads the main menu, and the ads manager's loading overlay. The
+// ad and then loads the main menu, the ads manager's loading overlay and the
+// promotion feed's fetch (GetSplashLink). The
 // persistent start-up objects are made once per run before it
 // (scenes::CreatePersistentObjects), not by it.
 #pragma once

@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scenes/BannerFreeArea.h"
+#include "scenes/menu/MainPanelPromo.h"
 
 namespace scenes {
 
@@ -57,6 +58,7 @@ void BuildMainPanel(MenuRefs& refs) {
   AddButton(panel, "FreeCoins", At(0, -280, kWideButton), "FREE COINS", menu, "WatchVideoStorepanel");
   AddPageButtons(panel, menu);
   AddQuitButton(panel, menu);
+  AddPromotionAndRating(panel);
   refs.mainPanel = panel;
 }
 

@@ -5,6 +5,8 @@
 //   /Canvas/MainPanel/GarageCoins, StoreCoins   _COINSobject2, _COINSobject3 (child 0 "Value")
 //   /Canvas/MainPanel/MoreApps, MoreGames, RateUs, PrivacyPolicy  the external pages
 //   /Canvas/MainPanel/Quit                      opens the quit confirmation
+//   /Canvas/MainPanel/PromoStrip, IncentiveRating  promotion slots and the rating panel
+//                                               (MainPanelPromo.h)
 //   /Canvas/Header                              headerPannel: the top bar over every screen
 //   /Canvas/Header/Coins, XP                    _COINSobject, _XPobject; child 0 "Value" (the
 //                                               coins count up each time the bar is shown)
