@@ -1,0 +1,50 @@
+// Brings a person made of parts to life: while it moves its arms and legs
+// swing in step with the ground it covers, standing they settle back, and a
+// waiting customer (`waves`) raises an arm and waves. Looks only: nothing
+// here moves the figure or touches its colliders.
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Transform.h"
+
+class FigureMotion : public engine::Component {
+ public:
+  static constexpr float kStride = 1.4f;         // metres walked per full cycle of the legs
+  static constexpr float kSwingDegrees = 28.0f;  // each way, at full pace
+  static constexpr float kMovingSpeed = 0.2f;    // m/s: slower than this it stands
+  static constexpr float kJump = 2.0f;           // metres in one frame: put there, not walked
+  static constexpr float kWaveRaise = -155.0f;   // the waving arm's turn up over the head
+  static constexpr float kWaveDegrees = 25.0f;   // its swing each way
+  static constexpr float kWavesPerSecond = 1.6f;
+
+  engine::Ref<engine::Transform> leftArm;
+  engine::Ref<engine::Transform> rightArm;
+  engine::Ref<engine::Transform> leftLeg;
+  engine::Ref<engine::Transform> rightLeg;
+  bool waves = false;
+
+  void LateUpdate() override;
+
+  // A leg's turn about its hip (degrees) at a phase of the cycle (radians)
+  // and a share of full pace (0 standing .. 1 walking).
+  static float LegSwing(float phase, float pace);
+  // The waving arm's turn from side to side (degrees) at a time (seconds).
+  static float WaveSwing(float seconds);
+
+  bool walking() const { return walking_; }
+  float pace() const { return pace_; }
+  float raise() const { return raise_; }
+
+ private:
+  void Follow(float seconds);
+  void Pose();
+
+  engine::Vector3 last_{0, 0, 0};
+  bool seen_ = false;
+  bool walking_ = false;
+  float phase_ = 0;
+  float pace_ = 0;
+  float raise_ = 0;
+};
