@@ -13,15 +13,32 @@ constexpr float kTau = 6.2831853f;
 engine::Quaternion AboutX(float degrees) { return glm::angleAxis(glm::radians(degrees), engine::Vector3(1, 0, 0)); }
 engine::Quaternion AboutZ(float degrees) { return glm::angleAxis(glm::radians(degrees), engine::Vector3(0, 0, 1)); }
 
-void Turn(const engine::Ref<engine::Transform>& limb, const engine::Quaternion& turn) {
-  if (engine::Transform* t = limb.get()) t->SetLocalRotation(turn);
-}
-
 }  // namespace
 
 float FigureMotion::LegSwing(float phase, float pace) { return std::sin(phase) * kSwingDegrees * pace; }
 
 float FigureMotion::WaveSwing(float seconds) { return std::sin(seconds * kWavesPerSecond * kTau) * kWaveDegrees; }
+
+FigureMotion::Joint FigureMotion::JointOf(const engine::Transform* limb) {
+  if (!limb) return {};
+  const engine::Vector3 hang = limb->localRotation() * engine::Vector3(0, -limb->localScale().y * 0.5f, 0);
+  return {limb->localPosition() - hang, hang};
+}
+
+void FigureMotion::Turn(const engine::Ref<engine::Transform>& limb, const Joint& joint,
+                        const engine::Quaternion& turn) {
+  engine::Transform* t = limb.get();
+  if (!t) return;
+  t->SetLocalRotation(turn);
+  t->SetLocalPosition(joint.at + turn * joint.hang);
+}
+
+void FigureMotion::Start() {
+  joints_[0] = JointOf(leftArm.get());
+  joints_[1] = JointOf(rightArm.get());
+  joints_[2] = JointOf(leftLeg.get());
+  joints_[3] = JointOf(rightLeg.get());
+}
 
 void FigureMotion::LateUpdate() {
   const float seconds = engine::Time::deltaTime();
@@ -47,9 +64,9 @@ void FigureMotion::Follow(float seconds) {
 
 void FigureMotion::Pose() {
   const float leg = LegSwing(phase_, pace_);
-  Turn(leftLeg, AboutX(leg));
-  Turn(rightLeg, AboutX(-leg));
-  Turn(leftArm, AboutX(-leg * kArmShare));
+  Turn(leftLeg, joints_[2], AboutX(leg));
+  Turn(rightLeg, joints_[3], AboutX(-leg));
+  Turn(leftArm, joints_[0], AboutX(-leg * kArmShare));
   const float wave = WaveSwing(engine::Time::time()) * raise_;
-  Turn(rightArm, AboutZ(wave) * AboutX(leg * kArmShare * (1 - raise_) + kWaveRaise * raise_));
+  Turn(rightArm, joints_[1], AboutZ(wave) * AboutX(leg * kArmShare * (1 - raise_) + kWaveRaise * raise_));
 }

@@ -1,6 +1,8 @@
 // Brings a person made of parts to life: while it moves its arms and legs
 // swing in step with the ground it covers, standing they settle back, and a
-// waiting customer (`waves`) raises an arm and waves. Looks only: nothing
+// waiting customer (`waves`) raises an arm and waves. A limb is one part that
+// hangs from the middle of its top face (its shoulder or hip), as built: it
+// turns about that joint, so no holder object is needed. Looks only: nothing
 // here moves the figure or touches its colliders.
 #pragma once
 
@@ -25,6 +27,7 @@ class FigureMotion : public engine::Component {
   engine::Ref<engine::Transform> rightLeg;
   bool waves = false;
 
+  void Start() override;
   void LateUpdate() override;
 
   // A leg's turn about its hip (degrees) at a phase of the cycle (radians)
@@ -38,8 +41,16 @@ class FigureMotion : public engine::Component {
   float raise() const { return raise_; }
 
  private:
+  struct Joint {
+    engine::Vector3 at{0, 0, 0};    // the joint, in the parent's frame
+    engine::Vector3 hang{0, 0, 0};  // from the joint to the part's centre, unturned
+  };
   void Follow(float seconds);
   void Pose();
+  static Joint JointOf(const engine::Transform* limb);
+  static void Turn(const engine::Ref<engine::Transform>& limb, const Joint& joint, const engine::Quaternion& turn);
+
+  Joint joints_[4];  // left arm, right arm, left leg, right leg
 
   engine::Vector3 last_{0, 0, 0};
   bool seen_ = false;

@@ -38,12 +38,38 @@ engine::Quaternion UpTo(const Vector3& dir) {
   return glm::angleAxis(std::acos(cosine), glm::normalize(glm::cross(up, dir)));
 }
 
-// A limb hanging from a holder at its joint, so the holder swings it.
+// A limb hanging from its joint (a shoulder, a hip), straight down: the part
+// FigureMotion turns about the middle of its top face.
 GameObject* AddHangingLimb(GameObject* body, const char* name, const Vector3& joint, float length, float thickness,
                            Color color) {
-  GameObject* holder = AddPoint(body, name, joint);
-  AddPart(holder, "Mesh", PrimitiveShape::Cube, {0, -length * 0.5f, 0}, {thickness, length, thickness}, color);
-  return holder;
+  return AddPart(body, name, PrimitiveShape::Cube, joint - Vector3(0, length * 0.5f, 0), {thickness, length, thickness},
+                 color);
+}
+
+// Torso, arms out to `hands` (the left one; the right mirrors it) and legs
+// down to `pegs`, of someone on a saddle at the origin, leaning forward by
+// leanDegrees. Returns the neck.
+Vector3 AddSeatedBody(GameObject* owner, const PersonLook& look, const Vector3& hands, const Vector3& pegs,
+                      float leanDegrees) {
+  const float lean = glm::radians(leanDegrees);
+  const Vector3 spine(0, std::cos(lean), std::sin(lean));
+  const Vector3 base(0, 0.04f, -0.06f);
+  constexpr float kTorso = 0.58f;
+  AddPart(owner, "Torso", PrimitiveShape::Cube, base + spine * (kTorso * 0.5f), {0.42f, kTorso, 0.26f}, look.top,
+          {leanDegrees, 0, 0});
+  const Vector3 neck = base + spine * kTorso;
+  for (float side : {1.0f, -1.0f}) {
+    const Vector3 mirror(side, 1, 1);
+    const Vector3 hip(0.11f * side, 0.05f, -0.02f), knee(0.17f * side, 0.14f, 0.4f);
+    AddBetween(owner, side > 0 ? "LeftThigh" : "RightThigh", PrimitiveShape::Cube, hip, knee, kLegThickness,
+               look.trousers);
+    const Vector3 shoulder = neck + Vector3(0.23f * side, -0.05f, -0.02f);
+    AddBetween(owner, side > 0 ? "LeftArm" : "RightArm", PrimitiveShape::Cube, shoulder, hands * mirror, kArmThickness,
+               look.top);
+    AddBetween(owner, side > 0 ? "LeftShin" : "RightShin", PrimitiveShape::Cube, knee, pegs * mirror, 0.13f,
+               look.trousers);
+  }
+  return neck;
 }
 
 template <typename Array>
@@ -96,28 +122,18 @@ void AddFigureMotion(GameObject* figure, const PersonLimbs& limbs, bool waves) {
 
 void AddSeatedRider(GameObject* rider, const PersonLook& look, Color helmet, float reach, float gripHeight,
                     const Vector3& pegs) {
-  constexpr float kLeanDegrees = 22;  // leaning into the bars
-  const float lean = glm::radians(kLeanDegrees);
-  const Vector3 spine(0, std::cos(lean), std::sin(lean));
-  const Vector3 base(0, 0.04f, -0.06f);
-  constexpr float kTorso = 0.58f;
-  AddPart(rider, "Torso", PrimitiveShape::Cube, base + spine * (kTorso * 0.5f), {0.42f, kTorso, 0.26f}, look.top,
-          {kLeanDegrees, 0, 0});
-  const Vector3 neck = base + spine * kTorso;
-  const Vector3 helmetAt = neck + Vector3(0, 0.17f, 0.04f);
+  const Vector3 helmetAt = AddSeatedBody(rider, look, {0.27f, gripHeight, reach}, pegs, 22) + Vector3(0, 0.17f, 0.04f);
   AddPart(rider, "Helmet", PrimitiveShape::LowSphere, helmetAt, {0.31f, 0.31f, 0.33f}, helmet);
   AddPart(rider, "Visor", PrimitiveShape::Cube, helmetAt + Vector3(0, -0.01f, 0.14f), {0.23f, 0.09f, 0.07f},
           palette::kGlass);
-  for (float side : {1.0f, -1.0f}) {
-    const Vector3 shoulder = neck + Vector3(0.23f * side, -0.05f, -0.02f);
-    AddBetween(rider, side > 0 ? "LeftArm" : "RightArm", PrimitiveShape::Cube, shoulder,
-               {0.27f * side, gripHeight, reach}, kArmThickness, look.top);
-    const Vector3 hip(0.11f * side, 0.05f, -0.02f), knee(0.17f * side, 0.14f, 0.4f);
-    AddBetween(rider, side > 0 ? "LeftThigh" : "RightThigh", PrimitiveShape::Cube, hip, knee, kLegThickness,
-               look.trousers);
-    AddBetween(rider, side > 0 ? "LeftShin" : "RightShin", PrimitiveShape::Cube, knee, {pegs.x * side, pegs.y, pegs.z},
-               0.13f, look.trousers);
-  }
+}
+
+void AddSeatedPassenger(GameObject* passenger, const PersonLook& look) {
+  // Five of these wait in every customer figure: two parts, as much of them
+  // as shows behind the rider.
+  constexpr float kLean = 8;
+  AddPart(passenger, "Body", PrimitiveShape::Cube, {0, 0.32f, -0.02f}, {0.42f, 0.6f, 0.3f}, look.top, {kLean, 0, 0});
+  AddPart(passenger, "Head", PrimitiveShape::LowSphere, {0, 0.78f, 0.06f}, Vector3(kHeadSize), look.skin);
 }
 
 }  // namespace scenes

@@ -1,7 +1,7 @@
 // People made of a few low-poly parts: walkers, customers and the rider. A
 // figure faces +z with its origin at its feet (the rider's at the saddle);
-// arms and legs hang from holders at the shoulders and hips, so that turning
-// a holder about x swings the whole limb (see gameplay/FigureMotion.h).
+// an arm or a leg is one part hanging straight down from its shoulder or
+// hip, which FigureMotion swings about that joint.
 #pragma once
 
 #include "platform/engine/GameObject.h"
@@ -17,7 +17,7 @@ struct PersonLook {
   engine::Color hair;
 };
 
-// The holders a walk cycle or a wave turns.
+// The parts a walk cycle or a wave turns.
 struct PersonLimbs {
   engine::GameObject* leftArm = nullptr;
   engine::GameObject* rightArm = nullptr;
@@ -40,6 +40,10 @@ void AddStandingHead(engine::GameObject* head, const PersonLook& look);
 // ahead and below: torso, helmet with visor, arms, thighs and shins.
 void AddSeatedRider(engine::GameObject* rider, const PersonLook& look, engine::Color helmet, float reach,
                     float gripHeight, const engine::Vector3& pegs);
+
+// Someone riding pillion under passenger (its origin on the seat), as much
+// of them as shows behind the rider: a torso and a head.
+void AddSeatedPassenger(engine::GameObject* passenger, const PersonLook& look);
 
 // Swings the limbs while the figure moves (FigureMotion); a waiting one waves.
 void AddFigureMotion(engine::GameObject* figure, const PersonLimbs& limbs, bool waves);

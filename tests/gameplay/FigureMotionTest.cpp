@@ -87,6 +87,32 @@ TEST_F(FigureMotionTest, AWaitingFigureWavesAndPutsItsArmDownToWalk) {
   EXPECT_LT(std::abs(Swing(motion->rightArm.get())), FigureMotion::kSwingDegrees + 1) << "swinging as it walks";
 }
 
+TEST(FigureMotionJointTest, ALimbTurnsAboutTheTopOfItsPartWhereItHangs) {
+  engine::Engine eng;
+  GameObject* walker = GameObject::Create("walker");
+  GameObject* leg = GameObject::Create("LeftLeg", walker);
+  leg->transform()->SetLocalPosition({0.1f, 0.46f, 0});  // hanging 0.88 m from a hip at 0.9 m
+  leg->transform()->SetLocalScale({0.16f, 0.88f, 0.16f});
+  auto* motion = walker->AddComponent<FigureMotion>();
+  motion->leftLeg = leg->transform();
+  const auto hip = [&] {
+    const engine::Transform* t = leg->transform();
+    return t->localPosition() + t->localRotation() * Vector3(0, t->localScale().y * 0.5f, 0);
+  };
+  const auto foot = [&] {
+    const engine::Transform* t = leg->transform();
+    return t->localPosition() - t->localRotation() * Vector3(0, t->localScale().y * 0.5f, 0);
+  };
+  float reach = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    walker->transform()->SetPosition(walker->transform()->position() + Vector3(0, 0, 1.4f / 60));
+    eng.Frame();
+    EXPECT_NEAR(glm::length(hip() - Vector3(0.1f, 0.9f, 0)), 0, 1e-4f) << "the hip stays put, frame " << frame;
+    reach = std::max(reach, std::abs(foot().z));
+  }
+  EXPECT_GT(reach, 0.3f) << "the foot swings out";
+}
+
 TEST(FigureMotionSwingTest, FollowsTheCycleAndThePace) {
   struct Case {
     float phase, pace, degrees;

@@ -24,7 +24,7 @@ BikeLook Standard() {
   look.kind = BikeKind::Standard;
   look.paint = pal::kBikePaints[0];
   look.trim = pal::kBikeTrims[0];
-  look.helmet = pal::kBikeTrims[0];
+  look.helmet = pal::kCarBodies[1];
   return look;
 }
 
