@@ -1,6 +1,7 @@
 #include "gameplay/BindSceneBehaviours.h"
 
 #include "gameplay/BikeComponents.h"
+#include "gameplay/BikeMotion.h"
 #include "gameplay/CallerToActive.h"
 #include "gameplay/CamRotate.h"
 #include "gameplay/CameraFollowPlayer.h"
@@ -8,9 +9,12 @@
 #include "gameplay/DestroyObject.h"
 #include "gameplay/DoorOpenClose.h"
 #include "gameplay/EffectData.h"
+#include "gameplay/FigureMotion.h"
 #include "gameplay/GizmoObject2.h"
+#include "gameplay/LightBar.h"
 #include "gameplay/OffParent.h"
 #include "gameplay/PizzaBoyScript.h"
+#include "gameplay/RiderRagdoll.h"
 #include "gameplay/Roratebtn.h"
 #include "gameplay/RotateBike.h"
 #include "gameplay/StatusInGame.h"
@@ -80,6 +84,39 @@ void BindBike(engine::Registry& registry) {
     b.Field("player", &BikeComponents::player);
     b.Op("deadRider", &BikeComponents::deadRider);
     b.Op("PlayerRagDoll", &BikeComponents::PlayerRagDoll);
+  });
+}
+
+// The moving looks of bikes, riders, people and the police car.
+void BindLooks(engine::Registry& registry) {
+  registry.Class<BikeMotion>("BikeMotion", [](ClassBinder<BikeMotion>& b) {
+    b.Field("bike", &BikeMotion::bike);
+    b.Field("frontSpin", &BikeMotion::frontSpin);
+    b.Field("rearSpin", &BikeMotion::rearSpin);
+    b.Field("frontSteer", &BikeMotion::frontSteer);
+    b.Field("handlebar", &BikeMotion::handlebar);
+    b.Field("wheelRadius", &BikeMotion::wheelRadius);
+    b.Property("wheelAngle", &BikeMotion::wheelAngle);
+    b.Property("steerAngle", &BikeMotion::steerAngle);
+  });
+  registry.Class<RiderRagdoll>("RiderRagdoll", [](ClassBinder<RiderRagdoll>& b) {
+    b.Field("bike", &RiderRagdoll::bike);
+    b.Field("seated", &RiderRagdoll::seated);
+    b.Field("thrown", &RiderRagdoll::thrown);
+    b.Property("isThrown", &RiderRagdoll::isThrown);
+    b.Op("Return", &RiderRagdoll::Return);
+  });
+  registry.Class<FigureMotion>("FigureMotion", [](ClassBinder<FigureMotion>& b) {
+    b.Field("leftArm", &FigureMotion::leftArm);
+    b.Field("rightArm", &FigureMotion::rightArm);
+    b.Field("leftLeg", &FigureMotion::leftLeg);
+    b.Field("rightLeg", &FigureMotion::rightLeg);
+    b.Field("waves", &FigureMotion::waves);
+    b.Property("walking", &FigureMotion::walking);
+  });
+  registry.Class<LightBar>("LightBar", [](ClassBinder<LightBar>& b) {
+    b.Field("redLamp", &LightBar::redLamp);
+    b.Field("blueLamp", &LightBar::blueLamp);
   });
 }
 
@@ -175,6 +212,7 @@ void BindSceneBehaviours() {
   BindBike(registry);
   BindCameras(registry);
   BindTraffic(registry);
+  BindLooks(registry);
   BindProps(registry);
   BindEditorAids(registry);
 }

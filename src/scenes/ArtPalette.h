@@ -45,6 +45,18 @@ inline constexpr engine::Color kTyre = Hex(0x26282c);
 inline constexpr engine::Color kChrome = Hex(0xc9d1d9);
 inline constexpr engine::Color kSkinTones[] = {Hex(0xf1c7a5), Hex(0xd59e78), Hex(0xa86b4a), Hex(0x6e4630)};
 inline constexpr engine::Color kPizzaBox = Hex(0xc8a06a);
+inline constexpr engine::Color kTrousers[] = {Hex(0x3b4a6b), Hex(0x5a4132), Hex(0x2f3340), Hex(0x6a7d94)};
+inline constexpr engine::Color kHair[] = {Hex(0x2b1d14), Hex(0x6b4226), Hex(0xd1a25a), Hex(0x1d1d22), Hex(0x9a9a9a)};
+inline constexpr engine::Color kCourierJacket = Hex(0xe0533d);
+inline constexpr engine::Color kHeadlight = Hex(0xfff4c2);
+inline constexpr engine::Color kTailLight = Hex(0xc8102e);
+inline constexpr engine::Color kSirenRed = Hex(0xff2a3d);
+inline constexpr engine::Color kSirenBlue = Hex(0x2d7dff);
+// The garage's five bikes: each its own paint and trim.
+inline constexpr engine::Color kBikePaints[] = {Hex(0xd94a3d), Hex(0xf28c28), Hex(0x7a1f3d), Hex(0x2e9e6a),
+                                                Hex(0x2b2d33)};
+inline constexpr engine::Color kBikeTrims[] = {Hex(0xf3e3c3), Hex(0x2b2d33), Hex(0xe8c36a), Hex(0xf6f7eb),
+                                               Hex(0xc9d1d9)};
 
 // Meaning.
 inline constexpr engine::Color kGuide = Hex(0x2fe0a0);

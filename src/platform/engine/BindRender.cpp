@@ -22,7 +22,9 @@ void BindRenderTypes() {
                                                    {"Capsule", PrimitiveShape::Capsule},
                                                    {"Cylinder", PrimitiveShape::Cylinder},
                                                    {"Plane", PrimitiveShape::Plane},
-                                                   {"Arrow", PrimitiveShape::Arrow}});
+                                                   {"Arrow", PrimitiveShape::Arrow},
+                                                   {"LowCylinder", PrimitiveShape::LowCylinder},
+                                                   {"LowSphere", PrimitiveShape::LowSphere}});
   registry.Class<MeshRenderer>("MeshRenderer", BindMeshRenderer);
 }
 

@@ -16,8 +16,10 @@ namespace engine {
 // tall along y, a plane of 1 x 1 in x and z facing up, and a solid arrow
 // filling the unit cube and pointing along +z (a shaft and a wider head,
 // as thick as the cube is tall).
-enum class PrimitiveShape { Cube, Sphere, Capsule, Cylinder, Plane, Arrow };
-inline constexpr int kPrimitiveShapeCount = 6;
+// The Low shapes have few facets (12 round a cylinder, 8 round a sphere):
+// wheels, limbs and heads in the low-poly style, at a fraction of the cost.
+enum class PrimitiveShape { Cube, Sphere, Capsule, Cylinder, Plane, Arrow, LowCylinder, LowSphere };
+inline constexpr int kPrimitiveShapeCount = 8;
 
 class MeshRenderer : public Component {
  public:

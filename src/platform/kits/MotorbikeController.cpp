@@ -268,6 +268,7 @@ void MotorbikeController::ResetBike() {
   self->SetPosition(spot);
   self->SetRotation(FacingRotation(heading, glm::identity<Quaternion>()));
   lean_ = 0;
+  ++resetCount_;
   if (Transform* pivot = leanPivot.get()) pivot->SetLocalRotation(pivotRest_);
   if (Rigidbody* body = body_.get()) {
     body->velocity = Vector3(0, 0, 0);

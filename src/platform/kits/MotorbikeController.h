@@ -80,6 +80,8 @@ class MotorbikeController : public Component {
   // Upright on the nearest road point, at rest, facing the way it faced
   // (level), and no longer parked. Without road points: upright where it is.
   void ResetBike();
+  // How many times ResetBike ran: what hangs on the bike can tell it was put back.
+  int resetCount() const { return resetCount_; }
 
   bool IsParked() const;
   bool ControlsShown() const;
@@ -129,6 +131,7 @@ class MotorbikeController : public Component {
   float buttonSteer_ = 0;
   float keySteer_ = 0;
   bool grounded_ = false;
+  int resetCount_ = 0;
   Quaternion pivotRest_ = glm::identity<Quaternion>();
 };
 

@@ -10,6 +10,11 @@ namespace {
 
 constexpr int kSegments = 24;  // around the y axis
 constexpr int kRings = 12;     // pole to pole on a sphere
+// The low-poly shapes' facets: few enough to read as facets, and a multiple of
+// four so that they still fill their unit size on every axis.
+constexpr int kLowSegments = 12;
+constexpr int kLowSphereSegments = 8;
+constexpr int kLowRings = 6;
 constexpr float kTau = 2 * std::numbers::pi_v<float>;
 
 void AddQuad(PrimitiveMesh& mesh, Vector3 normal, Vector3 u, Vector3 v, Vector3 centre) {
@@ -43,17 +48,17 @@ PrimitiveMesh Plane() {
 // each vertex normal from normals(r, angle).
 template <typename NormalFn>
 void AddLathe(PrimitiveMesh& mesh, const std::vector<float>& heights, const std::vector<float>& radii,
-              NormalFn normalAt) {
+              NormalFn normalAt, int segments = kSegments) {
   const auto base = static_cast<uint32_t>(mesh.vertices.size());
   for (size_t r = 0; r < heights.size(); ++r)
-    for (int s = 0; s <= kSegments; ++s) {
-      const float angle = kTau * static_cast<float>(s) / kSegments;
+    for (int s = 0; s <= segments; ++s) {
+      const float angle = kTau * static_cast<float>(s) / static_cast<float>(segments);
       const Vector3 around(std::cos(angle), 0, -std::sin(angle));
       mesh.vertices.push_back({around * radii[r] + Vector3(0, heights[r], 0), normalAt(r, around)});
     }
-  const uint32_t row = kSegments + 1;
+  const auto row = static_cast<uint32_t>(segments + 1);
   for (uint32_t r = 0; r + 1 < heights.size(); ++r)
-    for (uint32_t s = 0; s < static_cast<uint32_t>(kSegments); ++s) {
+    for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
       const uint32_t a = base + r * row + s, b = a + 1, c = a + row, d = c + 1;
       for (uint32_t i : {a, b, d, a, d, c}) mesh.indices.push_back(i);
     }
@@ -61,48 +66,52 @@ void AddLathe(PrimitiveMesh& mesh, const std::vector<float>& heights, const std:
 
 // Sphere rings, optionally split at the equator and pulled apart by stretch
 // (a capsule is a sphere whose halves sit stretch apart).
-PrimitiveMesh Sphere(float radius, float stretch) {
+PrimitiveMesh Sphere(float radius, float stretch, int segments = kSegments, int rings = kRings) {
   PrimitiveMesh mesh;
   std::vector<float> heights, radii;
-  std::vector<Vector3> centres;
-  for (int r = 0; r <= kRings; ++r) {
-    const float polar = std::numbers::pi_v<float> * static_cast<float>(r) / kRings;
-    const float shift = (r <= kRings / 2 ? -stretch : stretch) / 2;
+  for (int r = 0; r <= rings; ++r) {
+    const float polar = std::numbers::pi_v<float> * static_cast<float>(r) / static_cast<float>(rings);
+    const float shift = (r <= rings / 2 ? -stretch : stretch) / 2;
     heights.push_back(-std::cos(polar) * radius + shift);
     radii.push_back(std::sin(polar) * radius);
-    if (r == kRings / 2) {  // the equator twice: once per half
+    if (r == rings / 2) {  // the equator twice: once per half
       heights.push_back(-shift);
       radii.push_back(radius);
     }
   }
-  AddLathe(mesh, heights, radii, [&](size_t r, Vector3 around) {
-    const float y = heights[r] + (heights[r] < 0 ? stretch / 2 : -stretch / 2);
-    const float len = std::hypot(radii[r], y);
-    return len > 0 ? glm::normalize(around * radii[r] + Vector3(0, y, 0)) : Vector3(0, y < 0 ? -1 : 1, 0);
-  });
+  AddLathe(
+      mesh, heights, radii,
+      [&](size_t r, Vector3 around) {
+        const float y = heights[r] + (heights[r] < 0 ? stretch / 2 : -stretch / 2);
+        const float len = std::hypot(radii[r], y);
+        return len > 0 ? glm::normalize(around * radii[r] + Vector3(0, y, 0)) : Vector3(0, y < 0 ? -1 : 1, 0);
+      },
+      segments);
   return mesh;
 }
 
-void AddDisc(PrimitiveMesh& mesh, float y, Vector3 normal, float radius = 0.5f) {
+void AddDisc(PrimitiveMesh& mesh, float y, Vector3 normal, float radius = 0.5f, int segments = kSegments) {
   const auto centre = static_cast<uint32_t>(mesh.vertices.size());
   mesh.vertices.push_back({{0, y, 0}, normal});
-  for (int s = 0; s < kSegments; ++s) {
-    const float angle = kTau * static_cast<float>(s) / kSegments;
+  for (int s = 0; s < segments; ++s) {
+    const float angle = kTau * static_cast<float>(s) / static_cast<float>(segments);
     mesh.vertices.push_back({{std::cos(angle) * radius, y, -std::sin(angle) * radius}, normal});
   }
-  for (uint32_t s = 0; s < static_cast<uint32_t>(kSegments); ++s) {
-    const uint32_t a = centre + 1 + s, b = centre + 1 + (s + 1) % kSegments;
+  const auto count = static_cast<uint32_t>(segments);
+  for (uint32_t s = 0; s < count; ++s) {
+    const uint32_t a = centre + 1 + s, b = centre + 1 + (s + 1) % count;
     // Counter-clockwise seen from the side the normal points to.
     const bool up = normal.y > 0;
     mesh.indices.insert(mesh.indices.end(), {centre, up ? a : b, up ? b : a});
   }
 }
 
-PrimitiveMesh Cylinder() {
+PrimitiveMesh Cylinder(int segments = kSegments) {
   PrimitiveMesh mesh;
-  AddLathe(mesh, {-1, 1}, {0.5f, 0.5f}, [](size_t, Vector3 around) { return around; });
-  AddDisc(mesh, 1, {0, 1, 0});
-  AddDisc(mesh, -1, {0, -1, 0});
+  AddLathe(
+      mesh, {-1, 1}, {0.5f, 0.5f}, [](size_t, Vector3 around) { return around; }, segments);
+  AddDisc(mesh, 1, {0, 1, 0}, 0.5f, segments);
+  AddDisc(mesh, -1, {0, -1, 0}, 0.5f, segments);
   return mesh;
 }
 
@@ -140,6 +149,8 @@ PrimitiveMesh BuildPrimitiveMesh(PrimitiveShape shape) {
     case PrimitiveShape::Cylinder: return Cylinder();
     case PrimitiveShape::Plane: return Plane();
     case PrimitiveShape::Arrow: return Arrow();
+    case PrimitiveShape::LowCylinder: return Cylinder(kLowSegments);
+    case PrimitiveShape::LowSphere: return Sphere(0.5f, 0, kLowSphereSegments, kLowRings);
   }
   return Cube();
 }

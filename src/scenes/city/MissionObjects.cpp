@@ -1,9 +1,12 @@
 #include "scenes/city/MissionObjects.h"
 
 #include <array>
+#include <functional>
+#include <string>
 
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
+#include "scenes/PersonFigure.h"
 #include "scenes/city/CityMeshes.h"
 
 namespace scenes {
@@ -14,7 +17,6 @@ using engine::Color;
 using engine::PrimitiveShape;
 using engine::Vector3;
 
-const Color kSkin{0.86f, 0.67f, 0.52f};
 const Color kPizzaBox{0.78f, 0.62f, 0.40f};
 const Color kCash{0.35f, 0.70f, 0.35f};
 const Color kParkingMark{1.0f, 0.85f, 0.1f, 0.45f};
@@ -28,9 +30,6 @@ const std::array<Color, 6> kClothes{{{0.8f, 0.2f, 0.2f},
                                      {0.2f, 0.65f, 0.6f},
                                      {0.9f, 0.5f, 0.6f}}};
 
-constexpr float kBodyHeight = 1.5f;
-constexpr float kBodyWidth = 0.6f;
-constexpr float kHeadSize = 0.3f;
 constexpr float kPillionBehind = 0.45f;  // behind the bike's pose
 constexpr float kPillionSeat = 0.85f;    // seat height of bike 1; later bikes sit a little higher
 constexpr float kSeatStep = 0.04f;
@@ -45,16 +44,16 @@ engine::BoxCollider* AddTrigger(engine::GameObject* object, const Vector3& size,
 
 // Where the customer sits on bike n (1..5) once the bike stands in the
 // hand-over pose.
-void AddRiderPoses(engine::GameObject* figure, const CustomerSite& site, Color clothes) {
+void AddRiderPoses(engine::GameObject* figure, const CustomerSite& site, const PersonLook& look) {
   engine::GameObject* poses = engine::GameObject::Create("RiderPoses", figure);
   const Vector3 back = -site.handOver.Forward();
   engine::GameObject::Create("Unused", poses)->SetActive(false);
   for (int bike = 1; bike <= 5; ++bike) {
     float seat = kPillionSeat + kSeatStep * (bike - 1);
     Vector3 at = site.handOver.position + back * kPillionBehind + Vector3(0, seat, 0);
-    engine::GameObject* rider = CreateAt("OnBike" + std::to_string(bike), poses, at);
-    AddMesh(rider, "Body", PrimitiveShape::Capsule, at + Vector3(0, 0.35f, 0), {kBodyWidth, 0.7f, kBodyWidth}, clothes);
-    AddMesh(rider, "Head", PrimitiveShape::Sphere, at + Vector3(0, 0.85f, 0), Vector3(kHeadSize), kSkin);
+    engine::GameObject* rider =
+        CreateAt("OnBike" + std::to_string(bike), poses, CityPose{at, site.handOver.yawDegrees});
+    AddSeatedPassenger(rider, look);
     rider->SetActive(false);
   }
   Vector3 rack = site.handOver.position + back * (kPillionBehind + 0.45f) + Vector3(0, kPillionSeat + 0.1f, 0);
@@ -77,18 +76,19 @@ engine::GameObject* BuildCustomerFigure(engine::GameObject* parent, const std::s
   engine::GameObject* figure = CreateAt(name, parent, site.figure);
   figure->SetTag(tag);
   const Vector3 at = site.figure.position, ahead = site.figure.Forward();
-  AddRiderPoses(figure, site, clothes);
-  AddMesh(figure, "Body", PrimitiveShape::Capsule, at + Vector3(0, kBodyHeight * 0.5f, 0),
-          {kBodyWidth, kBodyHeight, kBodyWidth}, clothes);
+  const PersonLook look = PersonLookNumber(static_cast<int>(std::hash<std::string>{}(name) % 97), clothes);
+  AddRiderPoses(figure, site, look);
+  // A person in parts (PersonFigure) who waits where it stands, waving.
+  const PersonLimbs limbs = AddStandingBody(CreateAt("Body", figure, site.figure), look);
   AddMesh(figure, "PizzaInHands", PrimitiveShape::Cube, at + ahead * 0.35f + Vector3(0, 1.0f, 0), {0.45f, 0.08f, 0.45f},
           kPizzaBox)
       ->SetActive(false);
-  AddMesh(figure, "Head", PrimitiveShape::Sphere, at + Vector3(0, kBodyHeight + kHeadSize * 0.5f, 0),
-          Vector3(kHeadSize), kSkin);
+  AddStandingHead(CreateAt("Head", figure, site.figure), look);
   AddMesh(figure, "Cash", PrimitiveShape::Cube, at + ahead * 0.3f + site.figure.Right() * 0.3f + Vector3(0, 1.1f, 0),
           {0.15f, 0.02f, 0.08f}, kCash)
       ->SetActive(false);
   AddVolume(figure, tag == "Customer" ? "PickUp" : "DropOff", tag, site);
+  AddFigureMotion(figure, limbs, true);
   return figure;
 }
 

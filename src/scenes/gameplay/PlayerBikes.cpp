@@ -4,12 +4,18 @@
 #include <string>
 
 #include "gameplay/BikeComponents.h"
+#include "gameplay/BikeMotion.h"
+#include "gameplay/Ragdoll.h"
+#include "gameplay/RiderRagdoll.h"
 #include "platform/engine/Log.h"
 #include "platform/kits/BikeModel.h"
 #include "platform/kits/MotorbikeController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "scenes/ArtPalette.h"
+#include "scenes/PersonFigure.h"
+#include "scenes/gameplay/PlayerBikeLooks.h"
 #include "scenes/gameplay/ScenePart.h"
 #include "state/PrefKeys.h"
 
@@ -26,63 +32,124 @@ constexpr float kBikeMass = 160.0f;  // bike and rider, kilograms
 // The body's box ends well above the road so it never drags on it.
 const Vector3 kBodySize{0.6f, 1.0f, 2.0f};
 const Vector3 kBodyCenter{0, 0.3f, 0};
-// Local heights: the origin rides this far above the road.
+// The origin rides this far above the road; the model's origin is on it.
 constexpr float kRoad = -0.6f;
-constexpr float kWheelRadius = 0.32f;
 
-const std::array<Color, engine::BikeModel::kCount> kPaint{{{0.80f, 0.15f, 0.10f},
-                                                           {0.95f, 0.50f, 0.10f},
-                                                           {0.45f, 0.08f, 0.12f},
-                                                           {0.15f, 0.55f, 0.25f},
-                                                           {0.12f, 0.12f, 0.14f}}};
-const Color kTyre{0.08f, 0.08f, 0.08f};
-const Color kChrome{0.75f, 0.75f, 0.78f};
-const Color kBoxRed{0.85f, 0.12f, 0.10f};
-const Color kSignWhite{0.95f, 0.95f, 0.92f};
-const Color kPizzaBox{0.78f, 0.62f, 0.40f};
-const Color kLamp{1.0f, 0.95f, 0.7f};
-const Color kJacket{0.15f, 0.25f, 0.55f};
-const Color kHelmet{0.95f, 0.85f, 0.15f};
-const Color kArrow{0.25f, 1.0f, 0.2f};  // opaque: a see-through one reads as a ghost
+const Color kArrow{0.25f, 1.0f, 0.2f};   // opaque: a see-through one reads as a ghost
+constexpr float kSeatToDriver = -0.15f;  // the rider's seat point along the bike: behind its centre
+constexpr float kRagdollSwing = 60;      // degrees a thrown rider's joints bend at most
+constexpr float kThrownHips = 1.1f;      // the thrown rider's hips above the bike's origin
 
-// Limp only when something throws the rider off (BikeComponents).
-GameObject* AddRider(GameObject* model) {
-  GameObject* rider = AddPoint(model, "Driver", {0, 0.15f, -0.15f});
+namespace pal = palette;
+
+PersonLook RiderLook() { return {pal::kCourierJacket, pal::kTrousers[0], pal::kSkinTones[0], pal::kHair[0]}; }
+
+// The rider in the saddle: limp only when something throws it off for good
+// (BikeComponents); the throw of a crash is the thrown figure's.
+GameObject* AddRider(GameObject* model, const BikeLook& look) {
+  const Vector3 seat(0, look.seatTop, look.seatAt + 0.05f);
+  GameObject* rider = AddPoint(model, "Driver", seat);
   rider->AddComponent<engine::Rigidbody>()->isKinematic = true;
   auto* limbs = rider->AddComponent<engine::CapsuleCollider>();
   limbs->radius = 0.25f;
   limbs->height = 1.2f;
-  limbs->center = {0, 0.55f, 0};
+  limbs->center = {0, 0.4f, 0.05f};
   limbs->SetEnabled(false);
-  AddPart(rider, "Body", PrimitiveShape::Capsule, {0, 0.45f, 0}, {0.45f, 0.8f, 0.4f}, kJacket);
-  AddPart(rider, "Arms", PrimitiveShape::Cube, {0, 0.6f, 0.3f}, {0.6f, 0.12f, 0.5f}, kJacket);
-  AddPart(rider, "Helmet", PrimitiveShape::Sphere, {0, 1.05f, 0.02f}, {0.32f, 0.32f, 0.34f}, kHelmet);
+  const Vector3 grip = Grip(look, 1) - seat;
+  const Vector3 pegs(0.2f, 0.38f - look.seatTop, look.seatAt + 0.35f - seat.z);
+  AddSeatedRider(rider, RiderLook(), look.helmet, grip.z, grip.y, pegs);
   return rider;
 }
 
-// Children in the order the trigger sequences count them (see the header).
-GameObject* AddModel(GameObject* bike, Color paint) {
-  GameObject* model = AddPoint(bike, "Model", {0, 0, 0});
-  const float hub = kRoad + kWheelRadius;
-  AddPart(model, "Frame", PrimitiveShape::Cube, {0, -0.05f, 0}, {0.22f, 0.35f, 1.3f}, paint);
-  AddPart(model, "FrontWheel", PrimitiveShape::Cylinder, {0, hub, 0.65f}, {kWheelRadius * 2, 0.12f, kWheelRadius * 2},
-          kTyre, {0, 0, 90});
-  AddPart(model, "RearWheel", PrimitiveShape::Cylinder, {0, hub, -0.65f}, {kWheelRadius * 2, 0.14f, kWheelRadius * 2},
-          kTyre, {0, 0, 90});
-  AddPart(model, "Seat", PrimitiveShape::Cube, {0, 0.2f, -0.15f}, {0.3f, 0.1f, 0.55f}, kTyre);
-  AddPart(model, "DeliveryBox", PrimitiveShape::Cube, {0, 0.45f, -0.75f}, {0.5f, 0.45f, 0.5f}, kBoxRed);
-  AddPart(model, "Handlebar", PrimitiveShape::Cube, {0, 0.45f, 0.5f}, {0.7f, 0.05f, 0.05f}, kChrome);
-  AddPart(model, "Headlight", PrimitiveShape::Sphere, {0, 0.25f, 0.72f}, {0.15f, 0.15f, 0.1f}, kLamp);
-  AddPart(model, "Tank", PrimitiveShape::Cube, {0, 0.2f, 0.25f}, {0.3f, 0.2f, 0.4f}, paint);
-  AddPart(model, "Exhaust", PrimitiveShape::Cylinder, {0.2f, -0.2f, -0.45f}, {0.08f, 0.6f, 0.08f}, kChrome, {90, 0, 0});
-  AddRider(model);
-  AddPoint(model, "SitPoint", {0, 0.25f, -0.15f});
-  AddPart(model, "BoxSign", PrimitiveShape::Cube, {0, 0.78f, -0.75f}, {0.3f, 0.2f, 0.04f}, kSignWhite);
-  AddPart(model, "PizzaInHand", PrimitiveShape::Cube, {0.4f, 0.75f, 0.1f}, {0.4f, 0.06f, 0.4f}, kPizzaBox)
+// A limb of the thrown figure: its own body, a collider that wakes with the
+// throw, and its look hanging from the joint.
+GameObject* AddThrownLimb(GameObject* owner, const char* name, const Vector3& joint, float length, float thickness,
+                          Color color, float mass) {
+  GameObject* limb = AddPoint(owner, name, joint);
+  auto* body = limb->AddComponent<engine::Rigidbody>();
+  body->isKinematic = true;
+  body->mass = mass;
+  auto* capsule = limb->AddComponent<engine::CapsuleCollider>();
+  capsule->radius = thickness * 0.5f;
+  capsule->height = length;
+  capsule->center = {0, -length * 0.5f, 0};
+  capsule->SetEnabled(false);
+  AddPart(limb, "Mesh", PrimitiveShape::Cube, {0, -length * 0.5f, 0}, {thickness, length, thickness}, color);
+  return limb;
+}
+
+// The rider as it flies off in a crash: torso, head and limbs tied by joints,
+// held over the saddle in a dive, out of the bike body's way.
+GameObject* AddThrownRider(GameObject* bike, const BikeLook& look) {
+  const PersonLook person = RiderLook();
+  // Hips over the seat, diving forward, low enough to look thrown from the
+  // saddle and high enough to clear the bike's body.
+  GameObject* figure = AddPoint(bike, "ThrownRider", {0, kThrownHips, -0.05f});
+  figure->transform()->SetLocalEulerAngles({75, 0, 0});
+  auto* body = figure->AddComponent<engine::Rigidbody>();
+  body->isKinematic = true;
+  body->mass = 35;
+  auto* torso = figure->AddComponent<engine::CapsuleCollider>();
+  torso->radius = 0.2f;
+  torso->height = 0.6f;
+  torso->center = {0, 0.3f, 0};
+  torso->SetEnabled(false);
+  AddPart(figure, "Torso", PrimitiveShape::Cube, {0, 0.29f, 0}, {0.42f, 0.58f, 0.26f}, person.top);
+  GameObject* head = AddPoint(figure, "Head", {0, 0.6f, 0});
+  head->AddComponent<engine::Rigidbody>()->isKinematic = true;
+  head->GetComponent<engine::Rigidbody>()->mass = 5;
+  auto* skull = head->AddComponent<engine::SphereCollider>();
+  skull->radius = 0.16f;
+  skull->SetEnabled(false);
+  AddPart(head, "Helmet", PrimitiveShape::LowSphere, {0, 0.16f, 0}, {0.31f, 0.31f, 0.33f}, look.helmet);
+  AddPart(head, "Visor", PrimitiveShape::Cube, {0, 0.15f, 0.14f}, {0.23f, 0.09f, 0.07f}, pal::kGlass);
+  for (float side : {1.0f, -1.0f}) {
+    AddThrownLimb(figure, side > 0 ? "LeftArm" : "RightArm", {0.26f * side, 0.54f, 0}, 0.6f, 0.12f, person.top, 4);
+    AddThrownLimb(figure, side > 0 ? "LeftLeg" : "RightLeg", {0.11f * side, 0, 0}, 0.86f, 0.16f, person.trousers, 9);
+  }
+  Ragdoll::Rig(figure, kRagdollSwing);
+  figure->SetActive(false);  // until a crash throws it
+  return figure;
+}
+
+// Children in the order the trigger sequences count them (see the header);
+// the parts nothing counts come after them.
+GameObject* AddModel(GameObject* bike, const BikeLook& look) {
+  GameObject* model = AddPoint(bike, "Model", {0, kRoad, 0});
+  const Vector3 top = ForkTop(look), rack = RackTop(look), tank = TankCentre(look);
+  AddBetween(model, "Frame", PrimitiveShape::Cube, top + Vector3(0, -0.06f, -0.04f), {0, 0.5f, -0.22f}, 0.09f,
+             look.paint);
+  GameObject* front = AddPoint(model, "FrontWheel", FrontHub(look));
+  AddWheel(front, look, look.frontTyre);
+  if (look.kind != BikeKind::Scrambler)
+    AddPart(front, "Fender", PrimitiveShape::Cube, {0, look.wheelRadius + 0.05f, 0.02f},
+            {look.frontTyre + 0.06f, 0.04f, 0.42f}, look.trim);
+  AddWheel(AddPoint(model, "RearWheel", RearHub(look)), look, look.rearTyre);
+  const Color leather = look.kind == BikeKind::Tourer || look.kind == BikeKind::Chopper ? pal::kTrunk : pal::kTyre;
+  AddPart(model, "Seat", PrimitiveShape::Cube, {0, look.seatTop - 0.05f, look.seatAt}, {0.3f, 0.1f, look.seatLength},
+          leather);
+  AddPart(model, "DeliveryBox", PrimitiveShape::Cube, rack + Vector3(0, 0.13f, 0), {0.46f, 0.26f, 0.46f},
+          pal::kPizzaBox);
+  GameObject* handlebar = AddPoint(model, "Handlebar", FrontHub(look));
+  handlebar->transform()->SetLocalEulerAngles({-look.rake, 0, 0});
+  AddSteering(handlebar, look);
+  AddPart(model, "Headlight", PrimitiveShape::LowSphere, HeadlightAt(look), {0.18f, 0.18f, 0.12f}, pal::kHeadlight);
+  AddPart(model, "Tank", PrimitiveShape::Cube, tank, TankSize(look), look.paint);
+  const bool high = look.kind == BikeKind::Scrambler;
+  AddPart(model, "Exhaust", PrimitiveShape::LowCylinder, {0.2f, high ? 0.72f : 0.32f, -0.4f}, {0.09f, 0.72f, 0.09f},
+          pal::kChrome, {high ? 80.0f : 92.0f, 0, 0});
+  AddRider(model, look);
+  AddPoint(model, "SitPoint", {0, look.seatTop, kSeatToDriver});
+  AddPart(model, "BoxSign", PrimitiveShape::Cube, rack + Vector3(0, 0.27f, 0), {0.3f, 0.02f, 0.3f},
+          pal::kCourierJacket);
+  AddPart(model, "PizzaInHand", PrimitiveShape::Cube, {0.4f, look.seatTop + 0.5f, 0.1f}, {0.4f, 0.06f, 0.4f},
+          pal::kPizzaBox)
       ->SetActive(false);
-  AddPart(model, "PillionSeat", PrimitiveShape::Cube, {0, 0.3f, -0.6f}, {0.3f, 0.08f, 0.35f}, kTyre)->SetActive(false);
-  AddPart(model, "FootPegs", PrimitiveShape::Cube, {0, -0.25f, -0.45f}, {0.6f, 0.04f, 0.06f}, kChrome)
+  AddPart(model, "PillionSeat", PrimitiveShape::Cube, rack + Vector3(0, 0.04f, 0.1f), {0.3f, 0.08f, 0.35f}, pal::kTyre)
       ->SetActive(false);
+  AddPart(model, "FootPegs", PrimitiveShape::Cube, {0, 0.35f, -0.45f}, {0.6f, 0.04f, 0.06f}, pal::kChrome)
+      ->SetActive(false);
+  AddRunningGear(model, look);
   return model;
 }
 
@@ -103,6 +170,22 @@ engine::MotorbikeController* AddController(GameObject* bike, int number, const B
   controller->leanPivot = bike->GetChild(kBikeModelChild)->transform();
   controller->roadPoints = wiring.roadPoints;
   return controller;
+}
+
+void AddMotion(GameObject* bike, engine::MotorbikeController* controller, const BikeLook& look) {
+  GameObject* model = bike->GetChild(kBikeModelChild);
+  auto* motion = bike->AddComponent<BikeMotion>();
+  motion->bike = controller;
+  motion->wheelRadius = look.wheelRadius;
+  GameObject* front = model->FindChild("FrontWheel");
+  motion->frontSteer = front->transform();
+  motion->frontSpin = front->FindChild("Spin")->transform();
+  motion->rearSpin = model->FindChild("RearWheel/Spin")->transform();
+  motion->handlebar = model->FindChild("Handlebar")->transform();
+  auto* crash = bike->AddComponent<RiderRagdoll>();
+  crash->bike = controller;
+  crash->seated = model->GetChild(kBikeDriver);
+  crash->thrown = bike->FindChild("ThrownRider");
 }
 
 void AddRiderLink(GameObject* bike, engine::MotorbikeController* controller) {
@@ -128,11 +211,14 @@ GameObject* BuildBike(GameObject* parent, int number, const BikeWiring& wiring) 
   auto* box = bike->AddComponent<engine::BoxCollider>();
   box->size = kBodySize;
   box->center = kBodyCenter;
-  AddModel(bike, kPaint[static_cast<size_t>(number - 1) % kPaint.size()]);
+  const BikeLook& look = BikeLookNumber(number);
+  AddModel(bike, look);
   AddGuideArrow(bike);
+  AddThrownRider(bike, look);
   auto* controller = AddController(bike, number, wiring);
   body->drag = controller->normalDrag;
   AddRiderLink(bike, controller);
+  AddMotion(bike, controller, look);
   return bike;
 }
 

@@ -1,10 +1,13 @@
 #include "scenes/gameplay/TrafficFigures.h"
 
 #include "gameplay/DestroyGameObject.h"
+#include "gameplay/LightBar.h"
 #include "platform/kits/PathMover.h"
 #include "platform/kits/Vehicle.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "scenes/ArtPalette.h"
+#include "scenes/PersonFigure.h"
 #include "scenes/gameplay/ScenePart.h"
 
 namespace scenes {
@@ -16,11 +19,8 @@ using engine::GameObject;
 using engine::PrimitiveShape;
 using engine::Vector3;
 
-const Color kGlass{0.25f, 0.35f, 0.45f};
-const Color kTyre{0.08f, 0.08f, 0.08f};
-const Color kSkin{0.86f, 0.67f, 0.52f};
-const Color kPoliceBlue{0.10f, 0.20f, 0.60f};
-const Color kSiren{0.9f, 0.1f, 0.1f};
+namespace pal = palette;
+
 constexpr float kWheelRadius = 0.35f;
 constexpr float kRideClearance = 0.25f;  // body bottom above the road
 // Colliders end this far above the road: resting on it, they would keep a
@@ -50,16 +50,81 @@ void AddKinematicBox(GameObject* object, const Vector3& size, const Vector3& cen
 
 Vector3 BoxAboveRoad(const Vector3& size) { return {size.x, size.y - kColliderClearance, size.z}; }
 
-void AddCarBody(GameObject* car, const Vector3& size, Color paint) {
-  const float bodyHeight = size.y * 0.55f, cabinHeight = size.y - bodyHeight - kRideClearance * 0.5f;
-  AddPart(car, "Body", PrimitiveShape::Cube, {0, kRideClearance + bodyHeight * 0.5f, 0}, {size.x, bodyHeight, size.z},
-          paint);
-  AddPart(car, "Cabin", PrimitiveShape::Cube, {0, kRideClearance + bodyHeight + cabinHeight * 0.5f, -size.z * 0.08f},
-          {size.x * 0.9f, cabinHeight, size.z * 0.5f}, kGlass);
-  const float x = size.x * 0.5f - 0.1f, z = size.z * 0.5f - 0.7f;
+// The glass house on the body: where it sits along the car and how long it
+// is, as shares of the car's length; a van's is a short cab at the front.
+struct Cabin {
+  float centre;
+  float length;
+};
+
+Cabin CabinOf(CarBody body) {
+  switch (body) {
+    case CarBody::Hatchback: return {-0.12f, 0.62f};
+    case CarBody::Van: return {0.27f, 0.24f};
+    case CarBody::Saloon:
+    case CarBody::Taxi:
+    case CarBody::Police: break;
+  }
+  return {-0.05f, 0.46f};
+}
+
+void AddWheelsAndLights(GameObject* car, const Vector3& size, float beltLine) {
+  const float x = size.x * 0.5f - 0.1f, z = size.z * 0.5f - 0.75f;
   for (Vector3 at : {Vector3(-x, kWheelRadius, z), Vector3(x, kWheelRadius, z), Vector3(-x, kWheelRadius, -z),
                      Vector3(x, kWheelRadius, -z)})
-    AddPart(car, "Wheel", PrimitiveShape::Cylinder, at, {kWheelRadius * 2, 0.25f, kWheelRadius * 2}, kTyre, {0, 0, 90});
+    AddPart(car, "Wheel", PrimitiveShape::LowCylinder, at, {kWheelRadius * 2, 0.25f, kWheelRadius * 2}, pal::kTyre,
+            {0, 0, 90});
+  const float lamps = beltLine - 0.14f, front = size.z * 0.5f + 0.01f;
+  for (float side : {1.0f, -1.0f})
+    AddPart(car, "Headlight", PrimitiveShape::Cube, {side * (size.x * 0.5f - 0.3f), lamps, front},
+            {0.34f, 0.13f, 0.04f}, pal::kHeadlight);
+  AddPart(car, "TailLights", PrimitiveShape::Cube, {0, lamps, -front}, {size.x - 0.3f, 0.11f, 0.04f}, pal::kTailLight);
+}
+
+// Body up to the belt line in paint, the glass house on it and a roof over
+// that; a van's load box stands behind its cab. Returns the roof's height.
+float AddCarBody(GameObject* car, const Vector3& size, Color paint, CarBody body) {
+  const bool van = body == CarBody::Van;
+  const float beltLine = kRideClearance + (van ? 0.8f : (size.y - kRideClearance) * 0.5f);
+  const float roof = size.y - 0.06f;
+  AddPart(car, "Body", PrimitiveShape::Cube, {0, (kRideClearance + beltLine) * 0.5f, 0},
+          {size.x, beltLine - kRideClearance, size.z}, paint);
+  const Cabin cabin = CabinOf(body);
+  const float glassHeight = (van ? 0.6f : roof - beltLine);
+  AddPart(car, "Cabin", PrimitiveShape::Cube, {0, beltLine + glassHeight * 0.5f, size.z * cabin.centre},
+          {size.x * 0.9f, glassHeight, size.z * cabin.length}, pal::kGlass);
+  AddPart(car, "Roof", PrimitiveShape::Cube, {0, beltLine + glassHeight + 0.03f, size.z * cabin.centre},
+          {size.x * 0.92f, 0.06f, size.z * cabin.length + 0.04f}, paint);
+  if (van) {
+    const float box = size.z * 0.72f;
+    AddPart(car, "LoadBox", PrimitiveShape::Cube, {0, (beltLine + size.y) * 0.5f, -size.z * 0.5f + box * 0.5f},
+            {size.x, size.y - beltLine, box}, paint);
+  }
+  AddWheelsAndLights(car, size, beltLine);
+  return van ? size.y : beltLine + glassHeight + 0.06f;
+}
+
+void AddTaxiSign(GameObject* car, const Vector3& size, float roof) {
+  AddPart(car, "TaxiSign", PrimitiveShape::Cube, {0, roof + 0.08f, -size.z * 0.05f}, {0.55f, 0.16f, 0.22f},
+          pal::kLanePaint);
+  AddPart(car, "Chequers", PrimitiveShape::Cube, {0, kRideClearance + 0.35f, 0}, {size.x + 0.02f, 0.1f, size.z * 0.7f},
+          pal::kTyre);
+}
+
+// The bar over the roof: a dark base with a red and a blue lamp that
+// flash in turn (LightBar).
+void AddLightBar(GameObject* car, const Vector3& size, float roof) {
+  const float z = -size.z * 0.05f;
+  AddPart(car, "Siren", PrimitiveShape::Cube, {0, roof + 0.04f, z}, {size.x * 0.66f, 0.08f, 0.3f}, pal::kTyre);
+  auto* bar = car->AddComponent<LightBar>();
+  bar->redLamp = AddPart(car, "RedLamp", PrimitiveShape::Cube, {size.x * 0.17f, roof + 0.13f, z},
+                         {size.x * 0.3f, 0.12f, 0.26f}, pal::kSirenRed)
+                     ->GetComponent<engine::MeshRenderer>();
+  bar->blueLamp = AddPart(car, "BlueLamp", PrimitiveShape::Cube, {-size.x * 0.17f, roof + 0.13f, z},
+                          {size.x * 0.3f, 0.12f, 0.26f}, pal::kSirenBlue)
+                      ->GetComponent<engine::MeshRenderer>();
+  AddPart(car, "DoorStripe", PrimitiveShape::Cube, {0, kRideClearance + 0.38f, 0},
+          {size.x + 0.02f, 0.16f, size.z * 0.45f}, pal::kLanePaint);
 }
 
 }  // namespace
@@ -73,11 +138,12 @@ GameObject* BuildCarTemplate(GameObject* holder, const CarLook& look) {
   mover->turnSpeed = 120;
   car->AddComponent<engine::Vehicle>()->vehicleStatus = engine::VehicleStatus::AI;
   AddCleanUp(car, true, false, false);
-  AddCarBody(car, look.size, look.paint);
+  const float roof = AddCarBody(car, look.size, look.paint, look.body);
+  if (look.body == CarBody::Taxi) AddTaxiSign(car, look.size, roof);
   return car;
 }
 
-GameObject* BuildPedestrianTemplate(GameObject* holder, const std::string& name, Color clothes) {
+GameObject* BuildPedestrianTemplate(GameObject* holder, const std::string& name, Color clothes, int number) {
   GameObject* walker = GameObject::Create(name, holder);
   auto* body = walker->AddComponent<engine::Rigidbody>();
   body->isKinematic = true;
@@ -90,8 +156,10 @@ GameObject* BuildPedestrianTemplate(GameObject* holder, const std::string& name,
   mover->speed = 1.4f;
   mover->turnSpeed = 270;
   AddCleanUp(walker, false, true, false);
-  AddPart(walker, "Body", PrimitiveShape::Capsule, {0, 0.75f, 0}, {0.5f, 1.5f, 0.4f}, clothes);
-  AddPart(walker, "Head", PrimitiveShape::Sphere, {0, 1.6f, 0}, {0.28f, 0.3f, 0.28f}, kSkin);
+  const PersonLook look = PersonLookNumber(number, clothes);
+  const PersonLimbs limbs = AddStandingBody(walker, look);  // parts of its own: each object counts
+  AddStandingHead(walker, look);
+  AddFigureMotion(walker, limbs, false);
   return walker;
 }
 
@@ -105,8 +173,7 @@ GameObject* BuildPoliceCarTemplate(GameObject* holder) {
   chase->chaseSpeed = 9;  // slower than every bike: a rider who keeps going gets away
   chase->chaseStopDistance = 8;
   AddCleanUp(car, false, false, true);
-  AddCarBody(car, size, kPoliceBlue);
-  AddPart(car, "Siren", PrimitiveShape::Cube, {0, size.y + 0.1f, -0.3f}, {0.8f, 0.15f, 0.25f}, kSiren);
+  AddLightBar(car, size, AddCarBody(car, size, pal::kPolice, CarBody::Police));
   return car;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/kits/KeepDistance.h"
 #include "platform/kits/TrafficManager.h"
 #include "platform/kits/Vehicle.h"
+#include "scenes/ArtPalette.h"
 #include "scenes/city/TrafficPlanner.h"
 #include "scenes/gameplay/GamePlayLayers.h"
 #include "scenes/gameplay/TrafficFigures.h"
@@ -19,12 +20,13 @@ using engine::Color;
 using engine::GameObject;
 
 // Town cars, slow enough for a rider to overtake.
-const std::array<CarLook, 4> kCars{{{"Sedan", {1.8f, 1.45f, 4.4f}, {0.75f, 0.75f, 0.78f}, 9},
-                                    {"Hatchback", {1.7f, 1.5f, 3.8f}, {0.20f, 0.45f, 0.75f}, 8},
-                                    {"Van", {2.0f, 2.2f, 5.0f}, {0.92f, 0.92f, 0.90f}, 7},
-                                    {"Taxi", {1.8f, 1.5f, 4.5f}, {0.95f, 0.80f, 0.10f}, 9}}};
-const std::array<Color, 4> kWalkers{
-    {{0.55f, 0.20f, 0.25f}, {0.25f, 0.45f, 0.30f}, {0.30f, 0.30f, 0.55f}, {0.6f, 0.5f, 0.3f}}};
+namespace pal = palette;
+
+const std::array<CarLook, 4> kCars{{{"Sedan", CarBody::Saloon, {1.8f, 1.45f, 4.4f}, pal::kCarBodies[0], 9},
+                                    {"Hatchback", CarBody::Hatchback, {1.7f, 1.5f, 3.8f}, pal::kCarBodies[1], 8},
+                                    {"Van", CarBody::Van, {2.0f, 2.2f, 5.0f}, pal::kCarBodies[2], 7},
+                                    {"Taxi", CarBody::Taxi, {1.8f, 1.5f, 4.5f}, pal::kTaxi, 9}}};
+const std::array<Color, 4> kWalkers{{pal::kShopAwning[0], pal::kCarBodies[3], pal::kWalls[4], pal::kShopAwning[2]}};
 
 // The police car drives the middle of its own side of the road: the inner
 // lane, half a lane right of the centre line.
@@ -63,7 +65,7 @@ engine::TrafficManager* BuildTraffic(const WaypointObjects& waypoints, const Roa
   GameObject* people = GameObject::Create("Pedestrians", templates);
   for (size_t k = 0; k < kWalkers.size(); ++k)
     manager->pedestrianTemplates.emplace_back(
-        BuildPedestrianTemplate(people, "Pedestrian " + std::to_string(k + 1), kWalkers[k]));
+        BuildPedestrianTemplate(people, "Pedestrian " + std::to_string(k + 1), kWalkers[k], static_cast<int>(k)));
   GameObject* chasers = GameObject::Create("ChaseVehicles", templates);
   GameObject* police = BuildPoliceCarTemplate(chasers);
   auto* chase = police->GetComponent<engine::Vehicle>();

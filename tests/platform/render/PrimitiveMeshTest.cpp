@@ -94,11 +94,20 @@ TEST(PrimitiveArrowTest, IsASolidOfRealThicknessPointingAlongPlusZ) {
   EXPECT_NEAR(WidthAt(arrow, -0.01f, 0.01f), 1, 1e-4f) << "the head's full width";
 }
 
+// The low-poly shapes cost at most half of their round twins.
+TEST(PrimitiveLowShapesTest, HaveAtMostHalfTheTrianglesOfTheRoundOnes) {
+  for (auto [low, round] : {std::pair{PrimitiveShape::LowCylinder, PrimitiveShape::Cylinder},
+                            std::pair{PrimitiveShape::LowSphere, PrimitiveShape::Sphere}})
+    EXPECT_LE(BuildPrimitiveMesh(low).indices.size() * 2, BuildPrimitiveMesh(round).indices.size());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Shapes, PrimitiveMeshTest,
     ::testing::Values(ShapeCase{PrimitiveShape::Cube, "Cube"}, ShapeCase{PrimitiveShape::Sphere, "Sphere"},
                       ShapeCase{PrimitiveShape::Capsule, "Capsule"}, ShapeCase{PrimitiveShape::Cylinder, "Cylinder"},
-                      ShapeCase{PrimitiveShape::Plane, "Plane"}, ShapeCase{PrimitiveShape::Arrow, "Arrow"}),
+                      ShapeCase{PrimitiveShape::Plane, "Plane"}, ShapeCase{PrimitiveShape::Arrow, "Arrow"},
+                      ShapeCase{PrimitiveShape::LowCylinder, "LowCylinder"},
+                      ShapeCase{PrimitiveShape::LowSphere, "LowSphere"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

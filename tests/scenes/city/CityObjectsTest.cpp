@@ -145,7 +145,7 @@ TEST_F(CityObjectsTest, CustomerFiguresHoldTheNumberedChildrenTheSequencesUse) {
     }
     EXPECT_FALSE(figure->GetChild(2)->activeSelf());
     EXPECT_FALSE(figure->GetChild(4)->activeSelf());
-    EXPECT_NE(figure->GetChild(1)->GetComponent<MeshRenderer>(), nullptr);
+    EXPECT_NE(figure->GetChild(1)->GetComponentInChildren<MeshRenderer>(true), nullptr) << "the waiting figure draws";
     const GameObject* volume = figure->GetChild(scenes::kFigureVolumeChild);
     EXPECT_EQ(volume->tag(), tag);
     EXPECT_TRUE(FillsBox(volume, site.volume, true));
