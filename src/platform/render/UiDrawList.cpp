@@ -88,6 +88,11 @@ void UiDrawList::Build(const Button* pressed, const Button* focused) {
 
 void UiDrawList::Emit(GameObject* object, const Button* pressed, const Button* focused) {
   Rect rect = SliderFillRect(object, CanvasRectOf(object));
+  // Off the canvas (a scrolled strip's far cards) nothing of it shows.
+  const Rect canvas = Grown(Canvas::FullRect(), kFocusWidth + 2);
+  if (rect.xMin() > canvas.xMax() || rect.xMax() < canvas.xMin() || rect.yMin() > canvas.yMax() ||
+      rect.yMax() < canvas.yMin())
+    return;
   const Button* button = object->GetComponent<Button>();
   const bool down = Within(object, pressed);
   if (down) rect.y -= kPressedDrop;
@@ -107,6 +112,13 @@ void UiDrawList::AddImage(const Image& image, Rect rect, Color color) {
   if (color.a <= 0 && image.edgeColor.a <= 0) return;
   const float fill = image.type == Image::Type::Filled ? image.fillAmount() : 1.0f;
   if (image.type == Image::Type::Filled || image.ringWidth > 0) return AddFilled(image, rect, color, fill);
+  if (image.topColor.a > 0 && image.cornerRadius < 0.5f) {
+    const Color top{image.topColor.r, image.topColor.g, image.topColor.b, image.topColor.a * color.a};
+    const UiVertex a{rect.min(), {0, 0}, color}, b{{rect.xMax(), rect.yMin()}, {1, 0}, color};
+    const UiVertex c{{rect.xMax(), rect.yMax()}, {1, 1}, top}, d{{rect.xMin(), rect.yMax()}, {0, 1}, top};
+    painter_.Triangle(a, b, c);
+    return painter_.Triangle(a, c, d);
+  }
   const float edge = image.edgeColor.a > 0 ? image.edgeWidth : 0;
   if (edge > 0) {
     painter_.RoundedRing(rect, image.cornerRadius, edge, image.edgeColor);
@@ -115,13 +127,16 @@ void UiDrawList::AddImage(const Image& image, Rect rect, Color color) {
   if (color.a > 0) painter_.RoundedRect(rect, image.cornerRadius - edge, color);
 }
 
+// A ring's edge colour is its track, drawn whole under the filled share.
 void UiDrawList::AddFilled(const Image& image, Rect rect, Color color, float fill) {
-  if (fill <= 0 || color.a <= 0) return;
   const bool radial = image.fillMethod != Image::FillMethod::Horizontal && image.fillMethod != Image::FillMethod::Vertical;
   if (image.ringWidth > 0 && radial) {
     const float radius = std::min(rect.width, rect.height) / 2;
-    return painter_.Arc(rect.center(), radius, image.ringWidth, 90, -360 * fill, color);
+    if (image.edgeColor.a > 0) painter_.Arc(rect.center(), radius, image.ringWidth, 90, -360, image.edgeColor);
+    if (fill > 0) painter_.Arc(rect.center(), radius, image.ringWidth, 90, -360 * fill, color);
+    return;
   }
+  if (fill <= 0 || color.a <= 0) return;
   switch (image.fillMethod) {
     case Image::FillMethod::Horizontal:
       rect.width *= fill;

@@ -22,10 +22,13 @@ class Image : public Component {
   // edge of edgeWidth units in edgeColor drawn inside the rect.
   float cornerRadius = 0;
   float edgeWidth = 0;
-  Color edgeColor{};
+  Color edgeColor{0, 0, 0, 0};
   // A radial fill drawn as a ring this thick around the inscribed circle
   // (countdown rings, gauges); 0 fills the whole rect.
   float ringWidth = 0;
+  // When set, the colour at the top edge of an unrounded image: a vertical
+  // gradient from color at the bottom (backdrops).
+  Color topColor{0, 0, 0, 0};
 
   float fillAmount() const { return fillAmount_; }
   // Clamped to 0..1; a NaN (a 0/0 progress) is ignored.

@@ -1,3 +1,4 @@
+#include "scenes/ArtPalette.h"
 #include "scenes/loading/LoadScreenScenes.h"
 
 #include "loading/PressAnyKeyToContinue.h"
@@ -13,7 +14,7 @@ namespace scenes {
 namespace {
 
 engine::GameObject* BuildLoadingBar() {
-  engine::GameObject* canvas = AddLoadingCanvas("Canvas", engine::Color{0.05f, 0.05f, 0.07f, 1});
+  engine::GameObject* canvas = AddLoadingCanvas("Canvas", palette::kPanel);
   AddLabel(canvas, "LoadingText", InBannerFreeArea({0, -160}, {800, 80}), "Loading...", 56);
   AddPercentSlider(canvas, "ProgressBar")->gameObject()->AddComponent<ProgressBar>();
   return canvas;

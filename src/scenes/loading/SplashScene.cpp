@@ -1,3 +1,5 @@
+#include "platform/ui/Icon.h"
+#include "scenes/ArtPalette.h"
 #include "scenes/loading/SplashScene.h"
 
 #include "ads/AdmobAdsManager.h"
@@ -11,8 +13,9 @@
 namespace scenes {
 
 void BuildSplashScene() {
-  engine::GameObject* canvas = AddLoadingCanvas("Canvas", engine::Color{0.08f, 0.06f, 0.05f, 1});
-  AddLabel(canvas, "Title", InBannerFreeArea({0, 180}, {1100, 200}), "Crust Courier", 120);
+  engine::GameObject* canvas = AddLoadingCanvas("Canvas", palette::kPanel);
+  AddTitle(canvas, "Title", InBannerFreeArea({0, 180}, {1100, 200}), "Crust Courier", 128)->color = palette::kCoin;
+  AddIcon(canvas, "Pin", InBannerFreeArea({0, 340}, {120, 120}), engine::IconShape::Pin, palette::kButton);
   auto* bar = engine::GameObject::Create("LoadingBarManager")->AddComponent<loadingBarManager>();
   bar->slider = AddFilledBar(canvas, "LoadingBar");
   bar->ShowLoadingAmount = AddPercentText(canvas, "LoadingText");

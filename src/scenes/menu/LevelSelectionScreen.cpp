@@ -4,6 +4,7 @@
 #include "platform/audio/Assets.h"
 #include "platform/engine/Reflection.h"
 #include "platform/ui/Button.h"
+#include "scenes/ArtPalette.h"
 #include "scenes/audio/GameClips.h"
 #include "scenes/gameplay/HudWidgets.h"
 #include "scenes/menu/LevelSelectionModeLock.h"
@@ -14,7 +15,7 @@ namespace scenes {
 
 namespace {
 
-const engine::Color kScreenBackdrop{0.08f, 0.10f, 0.16f, 0.97f};
+const engine::Color kScreenBackdrop = palette::Hex(0x1b2740);
 
 }  // namespace
 

@@ -24,7 +24,7 @@ const char* const kTestCaptions[kDrivingTests] = {"BEGINNER\nLICENCE", "ADVANCE\
 GameObject* BuildDrivingTestPanel(GameObject* screen, LevelSelectionHandler* handler) {
   GameObject* panel = AddPanel(screen, "DrivingTestPanel", Stretch());
   panel->SetActive(false);
-  AddLabel(panel, "Title", MenuScreenTitle(), "DRIVING TESTS", 72);
+  AddTitle(panel, "Title", MenuScreenTitle(), "DRIVING TESTS", 72);
   for (int test = 1; test <= kDrivingTests; ++test) {
     const float x = static_cast<float>(test - 2) * 370;
     AddButton(panel, kTestNames[test - 1], InBannerFreeArea({x, 0}, {340, 340}), kTestCaptions[test - 1], handler,

@@ -1,3 +1,4 @@
+#include "scenes/ArtPalette.h"
 #include "scenes/menu/MainMenuScene.h"
 
 #include "frontend/BackKey.h"
@@ -25,12 +26,12 @@ namespace scenes {
 
 namespace {
 
-const engine::Color kBackdrop{0.20f, 0.09f, 0.05f, 1};
+const engine::Color kBackdrop = palette::kPanel;
 
 engine::GameObject* AddMenuCanvas() {
   engine::GameObject* canvas = engine::CreateUiObject("Canvas");
   canvas->AddComponent<engine::Canvas>();
-  AddImage(canvas, "Backdrop", Stretch(), kBackdrop);
+  AddImage(canvas, "Backdrop", Stretch(), kBackdrop)->topColor = palette::kSkyZenith;
   return canvas;
 }
 

@@ -245,6 +245,17 @@ TEST_F(UiDrawListTest, ARingFillDrawsTheShareOfACircleBand) {
   EXPECT_GE(BoundsOf(list).low.x, 959) << "a quarter runs clockwise from the top, on the right";
 }
 
+TEST_F(UiDrawListTest, WhatLiesWhollyOffTheCanvasDrawsNothing) {
+  GameObject* canvas = AddCanvas(0);
+  Image* far = AddImage(canvas, red);
+  Image* edge = AddImage(canvas, blue);
+  far->gameObject()->GetComponent<RectTransform>()->anchoredPosition = {1200, 0};  // x 2060..2260
+  edge->gameObject()->GetComponent<RectTransform>()->anchoredPosition = {1000, 0};  // x 1860..2060: half on
+  list.Build();
+  ASSERT_EQ(list.vertices().size(), 6u);
+  EXPECT_EQ(FirstColor(list), blue);
+}
+
 TEST_F(UiDrawListTest, EveryIconDrawsInsideItsSquareOverItsOutline) {
   GameObject* object = CreateUiObject("Icon", AddCanvas(0));
   object->GetComponent<RectTransform>()->sizeDelta = {96, 64};  // the square: x 928..992, y 508..572

@@ -87,7 +87,7 @@ TEST_F(MainMenuSceneTest, AFirstStartShowsTheMainPanelWithItsBalances) {
     EXPECT_FALSE(Active(hidden)) << hidden;
   EXPECT_EQ(Text("/Canvas/Header/Coins/Value"), "0");
   EXPECT_EQ(Text("/Canvas/Header/XP/Value"), "60");
-  EXPECT_EQ(Text("/Canvas/MainPanel/GarageCoins/Value"), "0");
+  EXPECT_EQ(Text("/Canvas/Garage/BikeCard/GarageCoins/Value"), "0");
   EXPECT_EQ(Text("/Canvas/SettingsPanel/Box/Graphics/Value"), "HIGH");
   EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 5);
   EXPECT_TRUE(engine::QualitySettings::current().shadows);
@@ -191,7 +191,7 @@ TEST_F(MainMenuSceneTest, GrantsDuringAnotherSceneAreSavedAndShownOnReturn) {
 
   game.engine().scenes().LoadScene("_MainMenu");
   Run(0.5);
-  EXPECT_EQ(Text("/Canvas/MainPanel/StoreCoins/Value"), "2000");
+  EXPECT_EQ(Text("/Canvas/StorePanel/Box/StoreCoins/Value"), "2000");
   EXPECT_EQ(Text("/Canvas/Header/Coins/Value"), "2000");
 }
 
