@@ -31,8 +31,9 @@ class GlyphAtlas {
   // nullptr (and a logged error) when a font cannot be read or baked. With
   // one font, both faces are that font.
   static std::unique_ptr<GlyphAtlas> Load(const std::filesystem::path& fontFile, float pixelHeight);
-  static std::unique_ptr<GlyphAtlas> Load(const std::filesystem::path& textFont, const std::filesystem::path& displayFont,
-                                          float displayPixels, float textPixels);
+  static std::unique_ptr<GlyphAtlas> Load(const std::filesystem::path& textFont,
+                                          const std::filesystem::path& displayFont, float displayPixels,
+                                          float textPixels);
   // The game's two faces (TextFont, DisplayFont), each falling back to
   // DefaultFont when its package is missing; the display face baked at
   // pixelHeight.

@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiFade.h"
 
 namespace engine {
 
@@ -93,35 +94,39 @@ void UiDrawList::Emit(GameObject* object, const Button* pressed, const Button* f
   if (rect.xMin() > canvas.xMax() || rect.xMax() < canvas.xMin() || rect.yMin() > canvas.yMax() ||
       rect.yMax() < canvas.yMin())
     return;
+  fade_ = UiFade::AlphaOf(object);
+  if (fade_ <= 0) return;
   const Button* button = object->GetComponent<Button>();
   const bool down = Within(object, pressed);
   if (down) rect.y -= kPressedDrop;
   const float tint = button && button == pressed ? kPressedShade : 1.0f;
   const Image* image = Enabled<Image>(object);
-  if (image) AddImage(*image, rect, Tinted(image->color, tint));
+  if (image) AddImage(*image, rect, Faded(Tinted(image->color, tint)));
   if (button && button == focused && button != pressed)
-    painter_.RoundedRing(Grown(rect, kFocusWidth + 2), (image ? image->cornerRadius : 0) + kFocusWidth + 2,
-                         kFocusWidth, kFocusColor);
+    painter_.RoundedRing(Grown(rect, kFocusWidth + 2), (image ? image->cornerRadius : 0) + kFocusWidth + 2, kFocusWidth,
+                         Faded(kFocusColor));
   if (const RawImage* raw = Enabled<RawImage>(object); raw && raw->texture)
-    painter_.Quad(rect, {0, 0}, {1, 1}, Tinted(raw->color, tint), UiTexture::Raw, raw->texture.get());
-  if (const Icon* icon = Enabled<Icon>(object)) PaintIcon(painter_, icon->shape, rect, icon->color, icon->outline);
+    painter_.Quad(rect, {0, 0}, {1, 1}, Faded(Tinted(raw->color, tint)), UiTexture::Raw, raw->texture.get());
+  if (const Icon* icon = Enabled<Icon>(object))
+    PaintIcon(painter_, icon->shape, rect, Faded(icon->color), Faded(icon->outline));
   if (const Text* text = Enabled<Text>(object)) AddText(*text, rect);
 }
 
 void UiDrawList::AddImage(const Image& image, Rect rect, Color color) {
-  if (color.a <= 0 && image.edgeColor.a <= 0) return;
+  const Color edgeColor = Faded(image.edgeColor);
+  if (color.a <= 0 && edgeColor.a <= 0) return;
   const float fill = image.type == Image::Type::Filled ? image.fillAmount() : 1.0f;
   if (image.type == Image::Type::Filled || image.ringWidth > 0) return AddFilled(image, rect, color, fill);
   if (image.topColor.a > 0 && image.cornerRadius < 0.5f) {
-    const Color top{image.topColor.r, image.topColor.g, image.topColor.b, image.topColor.a * color.a};
+    const Color top{image.topColor.r, image.topColor.g, image.topColor.b, image.topColor.a * color.a};  // faded with it
     const UiVertex a{rect.min(), {0, 0}, color}, b{{rect.xMax(), rect.yMin()}, {1, 0}, color};
     const UiVertex c{{rect.xMax(), rect.yMax()}, {1, 1}, top}, d{{rect.xMin(), rect.yMax()}, {0, 1}, top};
     painter_.Triangle(a, b, c);
     return painter_.Triangle(a, c, d);
   }
-  const float edge = image.edgeColor.a > 0 ? image.edgeWidth : 0;
+  const float edge = edgeColor.a > 0 ? image.edgeWidth : 0;
   if (edge > 0) {
-    painter_.RoundedRing(rect, image.cornerRadius, edge, image.edgeColor);
+    painter_.RoundedRing(rect, image.cornerRadius, edge, edgeColor);
     rect = Grown(rect, -edge);
   }
   if (color.a > 0) painter_.RoundedRect(rect, image.cornerRadius - edge, color);
@@ -129,10 +134,11 @@ void UiDrawList::AddImage(const Image& image, Rect rect, Color color) {
 
 // A ring's edge colour is its track, drawn whole under the filled share.
 void UiDrawList::AddFilled(const Image& image, Rect rect, Color color, float fill) {
-  const bool radial = image.fillMethod != Image::FillMethod::Horizontal && image.fillMethod != Image::FillMethod::Vertical;
+  const bool radial =
+      image.fillMethod != Image::FillMethod::Horizontal && image.fillMethod != Image::FillMethod::Vertical;
   if (image.ringWidth > 0 && radial) {
     const float radius = std::min(rect.width, rect.height) / 2;
-    if (image.edgeColor.a > 0) painter_.Arc(rect.center(), radius, image.ringWidth, 90, -360, image.edgeColor);
+    if (image.edgeColor.a > 0) painter_.Arc(rect.center(), radius, image.ringWidth, 90, -360, Faded(image.edgeColor));
     if (fill > 0) painter_.Arc(rect.center(), radius, image.ringWidth, 90, -360 * fill, color);
     return;
   }
@@ -172,7 +178,7 @@ void UiDrawList::AddText(const Text& text, Rect rect) {
       const Rect quad{left + q.min.x * scale, baseline + q.min.y * scale, (q.max.x - q.min.x) * scale,
                       (q.max.y - q.min.y) * scale};
       // The atlas's v runs down from its top row while the quad's y runs up.
-      painter_.Quad(quad, {q.uvMin.x, q.uvMax.y}, {q.uvMax.x, q.uvMin.y}, text.color, UiTexture::Glyphs);
+      painter_.Quad(quad, {q.uvMin.x, q.uvMax.y}, {q.uvMax.x, q.uvMin.y}, Faded(text.color), UiTexture::Glyphs);
     }
     baseline -= lineHeight;
   }

@@ -47,7 +47,11 @@ class UiDrawList {
   void AddText(const Text& text, Rect rect);
   void AddFan(Vector2 origin, Rect rect, float startDegrees, float sweepDegrees, Color color);
 
+  // How opaque the object being emitted draws (the screen fades above it).
+  Color Faded(Color color) const { return {color.r, color.g, color.b, color.a * fade_}; }
+
   const GlyphAtlas* glyphs_;
+  float fade_ = 1;
   std::vector<UiVertex> vertices_;
   std::vector<UiBatch> batches_;
   UiPainter painter_{vertices_, batches_};

@@ -120,9 +120,9 @@ void Gear(IconPen& pen, Color fill, Color ink) {
 
 void Cart(IconPen& pen, Color fill, Color ink) {
   pen.Bar({-0.95f, 0.55f}, {-0.55f, 0.72f}, 0.06f, fill);
-  pen.Shape(std::array<Vector2, 4>{Vector2(-0.7f, 0.5f), Vector2(0.9f, 0.5f), Vector2(0.65f, -0.3f),
-                                   Vector2(-0.45f, -0.3f)},
-            fill);
+  pen.Shape(
+      std::array<Vector2, 4>{Vector2(-0.7f, 0.5f), Vector2(0.9f, 0.5f), Vector2(0.65f, -0.3f), Vector2(-0.45f, -0.3f)},
+      fill);
   pen.Disc({-0.3f, -0.68f}, 0.2f, pen.outlinePass() ? fill : ink);
   pen.Disc({0.5f, -0.68f}, 0.2f, pen.outlinePass() ? fill : ink);
 }

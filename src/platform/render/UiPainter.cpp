@@ -77,8 +77,8 @@ void UiPainter::RoundedRing(Rect rect, float radius, float width, Color color) {
   std::vector<Vector2> inside = RoundedOutline(inner, std::max(innerRadius, 0.5f));
   if (innerRadius < 0.5f || inside.size() != outer.size()) {
     inside.assign(outer.size(), {});
-    const Vector2 corners[4] = {{inner.xMax(), inner.yMin()}, {inner.xMax(), inner.yMax()},
-                                {inner.xMin(), inner.yMax()}, inner.min()};
+    const Vector2 corners[4] = {
+        {inner.xMax(), inner.yMin()}, {inner.xMax(), inner.yMax()}, {inner.xMin(), inner.yMax()}, inner.min()};
     for (size_t i = 0; i < outer.size(); ++i) inside[i] = corners[i * 4 / outer.size()];
   }
   for (size_t i = 0; i < outer.size(); ++i) {

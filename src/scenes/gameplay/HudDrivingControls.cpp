@@ -24,9 +24,9 @@ const engine::Vector2 kPadSize{200, 200};
 // captions, so the road shows through and the press still reads.
 engine::Button* Glass(engine::Button* button) {
   auto* face = button->gameObject()->GetComponent<engine::Image>();
-  face->color = palette::Hex(0x23304a, 0.55f);
+  face->color = palette::WithAlpha(palette::kPanel, 0.55f);
   face->cornerRadius = 28;
-  face->edgeColor = palette::Hex(0xffffff, 0.35f);
+  face->edgeColor = palette::WithAlpha(palette::kText, 0.35f);
   button->gameObject()->GetChild(0)->GetComponent<engine::Text>()->color = palette::kText;
   return button;
 }

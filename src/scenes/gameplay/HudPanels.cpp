@@ -25,7 +25,8 @@ const Color kBlack{0, 0, 0, 1};
 // re-reads saved progress each time the pop-up shows the panel again. Its
 // icon comes last, after the pop-up labels.
 GameObject* BalancePanel(GameObject* canvas, const std::string& name, float fromTop, CoinsText1::Currency currency) {
-  GameObject* panel = AddPanelBox(canvas, name, UiBox{{0, 1}, {180, -fromTop}, {300, 80}}, palette::kPanel)->gameObject();
+  GameObject* panel =
+      AddPanelBox(canvas, name, UiBox{{0, 1}, {180, -fromTop}, {300, 80}}, palette::kPanel)->gameObject();
   engine::Text* balance = AddLabel(panel, "Balance", UiBox{{0.5f, 0.5f}, {32, 0}, {216, 70}}, "0", 44);
   balance->gameObject()->AddComponent<CoinsText1>()->current = currency;
   return panel;
@@ -59,9 +60,9 @@ GameObject* LicencePicture(GameObject* holder, const std::string& name, const st
 }  // namespace
 
 void BuildTimerPanel(GameObject* canvas, HudObjects& hud) {
-  hud.timerPanel = AddPanelBox(canvas, "TimerPanel", UiBox{{0.5f, 1}, {0, -kBelowTopBanners}, {260, 90}},
-                               palette::kPanel)
-                       ->gameObject();
+  hud.timerPanel =
+      AddPanelBox(canvas, "TimerPanel", UiBox{{0.5f, 1}, {0, -kBelowTopBanners}, {260, 90}}, palette::kPanel)
+          ->gameObject();
   hud.timeText = AddLabel(hud.timerPanel, "TimeText", UiBox{{0.5f, 0.5f}, {28, 0}, {184, 80}}, "0", 56);
   hud.timeText->color.a = 0;  // the seconds the timer keeps; the clock below shows them
   auto* clock = hud.timerPanel->AddComponent<CountdownClock>();
@@ -99,7 +100,7 @@ void BuildParkingGauge(GameObject* canvas, HudObjects& hud) {
   hud.parkingImg->type = engine::Image::Type::Filled;
   hud.parkingImg->fillMethod = engine::Image::FillMethod::Radial360;
   hud.parkingImg->ringWidth = 22;
-  hud.parkingImg->edgeColor = palette::Hex(0x23304a, 0.8f);
+  hud.parkingImg->edgeColor = palette::WithAlpha(palette::kPanel, 0.8f);
   hud.parkingImg->SetFillAmount(0);
   GameObject* gauge = hud.parkingImg->gameObject();
   engine::Image* disc = AddImage(gauge, "Face", UiBox{{0.5f, 0.5f}, {0, 0}, {132, 132}}, palette::kPanel);

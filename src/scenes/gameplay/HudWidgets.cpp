@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "scenes/ArtPalette.h"
-
 #include "platform/ui/Button.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiFade.h"
 #include "platform/ui/UiObjects.h"
+#include "scenes/ArtPalette.h"
 
 namespace scenes {
 
@@ -16,7 +16,7 @@ namespace {
 
 // Behind a screen that covers the game: the panel edge's blue-black, so
 // what lies under it still shows a little.
-const engine::Color kBackdrop = palette::Hex(0x151d2e, 0.72f);
+const engine::Color kBackdrop = palette::WithAlpha(palette::kPanelEdge, 0.72f);
 constexpr int kCaptionSize = 36;
 constexpr int kSymbolSize = 64;
 
@@ -93,8 +93,7 @@ void StyleButton(engine::Image* image) {
   image->edgeColor = palette::kButtonPressed;
 }
 
-engine::Image* AddPanelBox(engine::GameObject* parent, const std::string& name, const UiBox& box,
-                           engine::Color color) {
+engine::Image* AddPanelBox(engine::GameObject* parent, const std::string& name, const UiBox& box, engine::Color color) {
   engine::Image* image = AddImage(parent, name, box, color);
   StylePanel(image, color);
   return image;
@@ -148,6 +147,7 @@ engine::Image* AddSelectionRing(engine::GameObject* parent, const std::string& n
 
 engine::GameObject* AddScreen(engine::GameObject* parent, const std::string& name) {
   engine::GameObject* screen = AddImage(parent, name, Stretch(), kBackdrop)->gameObject();
+  screen->AddComponent<engine::UiFade>();
   screen->SetActive(false);
   return screen;
 }

@@ -57,8 +57,7 @@ constexpr float kPanelRadius = 12;
 void StylePanel(engine::Image* image, engine::Color color);
 void StyleButton(engine::Image* image);
 // An opaque panel for text to lie on, styled.
-engine::Image* AddPanelBox(engine::GameObject* parent, const std::string& name, const UiBox& box,
-                           engine::Color color);
+engine::Image* AddPanelBox(engine::GameObject* parent, const std::string& name, const UiBox& box, engine::Color color);
 // A label in the display face, for screen titles.
 engine::Text* AddTitle(engine::GameObject* parent, const std::string& name, const UiBox& box, const std::string& text,
                        int fontSize);

@@ -1,10 +1,10 @@
-#include "scenes/ArtPalette.h"
 #include "scenes/loading/LoadScreenScenes.h"
 
 #include "loading/PressAnyKeyToContinue.h"
 #include "loading/ProgressBar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/ArtPalette.h"
 #include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 #include "scenes/loading/LoadingWidgets.h"

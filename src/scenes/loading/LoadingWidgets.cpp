@@ -1,4 +1,3 @@
-#include "scenes/ArtPalette.h"
 #include "scenes/loading/LoadingWidgets.h"
 
 #include "platform/ui/Canvas.h"
@@ -6,6 +5,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
+#include "scenes/ArtPalette.h"
 #include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 

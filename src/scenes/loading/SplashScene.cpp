@@ -1,10 +1,10 @@
-#include "platform/ui/Icon.h"
-#include "scenes/ArtPalette.h"
 #include "scenes/loading/SplashScene.h"
 
 #include "ads/AdmobAdsManager.h"
 #include "ads/AppOpenAdManager.h"
 #include "loading/loadingBarManager.h"
+#include "platform/ui/Icon.h"
+#include "scenes/ArtPalette.h"
 #include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 #include "scenes/loading/AdsLoadingOverlay.h"

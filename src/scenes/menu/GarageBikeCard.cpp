@@ -59,7 +59,8 @@ void GarageBikeCard::Show(int number) {
 }
 
 GarageBikeCard* BuildGarageBikeCard(engine::GameObject* parent, engine::Vector2 centre, CarSelectionScript* garage) {
-  engine::GameObject* box = AddPanelBox(parent, "BikeCard", UiBox{{0, 0}, centre, {400, 406}}, palette::kPanel)->gameObject();
+  engine::GameObject* box =
+      AddPanelBox(parent, "BikeCard", UiBox{{0, 0}, centre, {400, 406}}, palette::kPanel)->gameObject();
   auto* card = box->AddComponent<GarageBikeCard>();
   card->garage = garage;
   card->name = AddTitle(box, "Name", UiBox{{0.5f, 1}, {0, -44}, {352, 64}}, "", 48);
@@ -70,12 +71,11 @@ GarageBikeCard* BuildGarageBikeCard(engine::GameObject* parent, engine::Vector2 
                                    UiBox{{0.5f, 1}, {0, y}, {352, 32}}, kBikeFigures[i].label, 22);
     label->alignment = engine::TextAnchor::MiddleLeft;
     label->color = palette::kSkyHorizon;
-    card->values[i] = AddLabel(box, std::string("Value") + std::to_string(i + 1),
-                               UiBox{{0.5f, 1}, {0, y}, {352, 32}}, "", 28);
+    card->values[i] =
+        AddLabel(box, std::string("Value") + std::to_string(i + 1), UiBox{{0.5f, 1}, {0, y}, {352, 32}}, "", 28);
     card->values[i]->alignment = engine::TextAnchor::MiddleRight;
-    engine::Image* track =
-        AddImage(box, std::string("Track") + std::to_string(i + 1), UiBox{{0.5f, 1}, {0, y - 30}, {352, 16}},
-                 palette::kPanelEdge);
+    engine::Image* track = AddImage(box, std::string("Track") + std::to_string(i + 1),
+                                    UiBox{{0.5f, 1}, {0, y - 30}, {352, 16}}, palette::kPanelEdge);
     track->cornerRadius = 8;
     engine::Image* bar = AddImage(track->gameObject(), "Fill", UiBox{{0, 0.5f}, {176, 0}, {352, 16}}, palette::kButton);
     bar->type = engine::Image::Type::Filled;

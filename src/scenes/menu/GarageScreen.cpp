@@ -7,12 +7,13 @@
 #include "platform/audio/Assets.h"
 #include "platform/engine/Reflection.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Icon.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFade.h"
+#include "scenes/ArtPalette.h"
 #include "scenes/BannerFreeArea.h"
 #include "scenes/audio/GameClips.h"
 #include "scenes/gameplay/HudWidgets.h"
-#include "platform/ui/Icon.h"
-#include "platform/ui/Text.h"
-#include "scenes/ArtPalette.h"
 #include "scenes/menu/GarageBackdrop.h"
 #include "scenes/menu/GarageBikeCard.h"
 #include "scenes/menu/GarageShowcase.h"
@@ -65,6 +66,7 @@ void BuildPurchasePanel(GameObject* panel, CarSelectionScript* garage) {
 
 void BuildGarage(GameObject* canvas, MenuRefs& refs) {
   GameObject* panel = AddPanel(canvas, "Garage", Stretch());
+  panel->AddComponent<engine::UiFade>();
   // Hidden before it wakes: the script sets the garage up when it first opens.
   panel->SetActive(false);
   auto* garage = panel->AddComponent<CarSelectionScript>();

@@ -17,7 +17,7 @@ namespace {
 
 // Above the menu's other screens.
 constexpr int kLoadingPanelOrder = 50;
-const engine::Color kBackdrop = palette::Hex(0x151d2e, 0.94f);
+const engine::Color kBackdrop = palette::WithAlpha(palette::kPanelEdge, 0.94f);
 
 }  // namespace
 

@@ -6,10 +6,11 @@
 #include "frontend/MainMenuScript.h"
 #include "frontend/RewardController.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiFade.h"
 #include "scenes/ArtPalette.h"
 #include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
@@ -45,7 +46,8 @@ void AddMissionButton(GameObject* strip, int mission, L* handler, MenuRefs& refs
   object->GetChild(0)->GetComponent<engine::Text>()->face = engine::FontFace::Display;
   object->GetChild(0)->GetComponent<engine::Text>()->fontSize = 72;
   // The highlight is a ring around the card, so its number stays dark on orange.
-  engine::Image* ring = AddImage(object, "Outline", UiBox{{0.5f, 0.5f}, {0, 0}, {432, kButtonHeight + 32}}, {0, 0, 0, 0});
+  engine::Image* ring =
+      AddImage(object, "Outline", UiBox{{0.5f, 0.5f}, {0, 0}, {432, kButtonHeight + 32}}, {0, 0, 0, 0});
   ring->cornerRadius = kPanelRadius + 16;
   ring->edgeWidth = 8;
   ring->edgeColor = palette::kCoin;
@@ -55,6 +57,7 @@ void AddMissionButton(GameObject* strip, int mission, L* handler, MenuRefs& refs
   StylePanel(shade, palette::kPanel);
   GameObject* lock = shade->gameObject();
   AddLabel(lock, "Locked", UiBox{{0.5f, 0.5f}, {28, 40}, {300, 60}}, "LOCKED", 36);
+  AddTitle(lock, "Number", UiBox{{1, 1}, {-40, -36}, {64, 56}}, number, 44)->color = palette::kButtonDisabled;
   AddIcon(lock, "Icon", UiBox{{0.5f, 0.5f}, {-90, 40}, {52, 52}}, engine::IconShape::Lock, palette::kPanelLight);
   engine::Button* video = AddPlainButton(object, "VideoButton", UiBox{{0.5f, 0}, {0, 44}, {340, 64}}, "WATCH VIDEO");
   video->gameObject()->GetChild(0)->GetComponent<engine::Text>()->fontSize = 28;
@@ -84,6 +87,7 @@ void AddArrows(GameObject* panel, L* handler) {
 
 GameObject* BuildMissionPanel(GameObject* screen, L* handler, GameObject* modePanel, MenuRefs& refs) {
   GameObject* panel = AddPanel(screen, "MissionPanel", Stretch());
+  panel->AddComponent<engine::UiFade>();
   panel->SetActive(false);
   AddTitle(panel, "Title", InBannerFreeArea({0, 120}, {1000, 110}), "MISSIONS", 72);
   GameObject* viewport = AddPanel(panel, "Viewport", UiBox{{0.5f, 0}, {0, kStripY}, {1620, kButtonHeight + 40}});

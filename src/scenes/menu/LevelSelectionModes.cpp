@@ -8,6 +8,7 @@
 #include "platform/ui/Icon.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiFade.h"
 #include "scenes/ArtPalette.h"
 #include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
@@ -80,6 +81,7 @@ void AddSwitch(engine::Button* button, GameObject* show, GameObject* hide) {
 
 GameObject* BuildModePanel(GameObject* screen, L* handler, GameObject* testPanel, MenuRefs& refs) {
   GameObject* panel = AddPanel(screen, "ModePanel", Stretch());
+  panel->AddComponent<engine::UiFade>();
   AddTitle(panel, "Title", MenuScreenTitle(), "SELECT MODE", 72);
   int slot = 0;
   for (const ModeCard& card : kCards) {

@@ -4,6 +4,8 @@
 #include "platform/audio/Assets.h"
 #include "platform/engine/Reflection.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiFade.h"
 #include "scenes/ArtPalette.h"
 #include "scenes/audio/GameClips.h"
 #include "scenes/gameplay/HudWidgets.h"
@@ -15,12 +17,15 @@ namespace scenes {
 
 namespace {
 
-const engine::Color kScreenBackdrop = palette::Hex(0x1b2740);
+const engine::Color kScreenBackdrop = palette::kPanel;
 
 }  // namespace
 
 void BuildLevelSelectionScreen(engine::GameObject* canvas, MenuRefs& refs) {
-  engine::GameObject* screen = AddImage(canvas, "LevelSelection", Stretch(), kScreenBackdrop)->gameObject();
+  engine::Image* backdrop = AddImage(canvas, "LevelSelection", Stretch(), kScreenBackdrop);
+  backdrop->topColor = palette::kSkyZenith;  // the menu's own sky, so the change of screen is calm
+  engine::GameObject* screen = backdrop->gameObject();
+  screen->AddComponent<engine::UiFade>();
   // Hidden before it wakes: opening the screen is what sets it up.
   screen->SetActive(false);
   auto* handler = screen->AddComponent<LevelSelectionHandler>();

@@ -4,6 +4,7 @@
 #include "frontend/LevelSelectionHandler.h"
 #include "frontend/MainMenuScript.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiFade.h"
 #include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 #include "scenes/menu/LevelSelectionPanelSwitch.h"
@@ -23,6 +24,7 @@ const char* const kTestCaptions[kDrivingTests] = {"BEGINNER\nLICENCE", "ADVANCE\
 
 GameObject* BuildDrivingTestPanel(GameObject* screen, LevelSelectionHandler* handler) {
   GameObject* panel = AddPanel(screen, "DrivingTestPanel", Stretch());
+  panel->AddComponent<engine::UiFade>();
   panel->SetActive(false);
   AddTitle(panel, "Title", MenuScreenTitle(), "DRIVING TESTS", 72);
   for (int test = 1; test <= kDrivingTests; ++test) {

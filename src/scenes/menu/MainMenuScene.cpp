@@ -1,4 +1,3 @@
-#include "scenes/ArtPalette.h"
 #include "scenes/menu/MainMenuScene.h"
 
 #include "frontend/BackKey.h"
@@ -10,6 +9,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiObjects.h"
+#include "scenes/ArtPalette.h"
 #include "scenes/audio/GameClips.h"
 #include "scenes/gameplay/HudWidgets.h"
 #include "scenes/menu/GarageScreen.h"

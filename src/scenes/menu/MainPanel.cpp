@@ -3,6 +3,7 @@
 #include "frontend/MainMenuScript.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiFade.h"
 #include "scenes/ArtPalette.h"
 #include "scenes/BannerFreeArea.h"
 
@@ -54,12 +55,12 @@ engine::GameObject* AddBalanceDisplay(engine::GameObject* parent, const std::str
 void BuildMainPanel(MenuRefs& refs) {
   MainMenuScript* menu = refs.mainMenu;
   engine::GameObject* panel = AddPanel(refs.canvas, "MainPanel", Stretch());
+  panel->AddComponent<engine::UiFade>();
   AddTitle(panel, "Title", At(0, 265, {1100, 130}), "Crust Courier", 120)->color = palette::kCoin;
   AddLabel(panel, "Tagline", At(0, 185, {1100, 50}), "HOT PIZZA, FAST WHEELS", 28)->color = palette::kPanelLight;
   AddButtonIcon(AddButton(panel, "Play", At(0, 75, kWideButton), "PLAY", menu, "PlayLevelSelection"),
                 engine::IconShape::Play);
-  AddButtonIcon(AddButton(panel, "Garage", At(-285, -65, kWideButton), "GARAGE", menu, "CarSelection"),
-                engine::IconShape::Gear);
+  AddButton(panel, "Garage", At(-285, -65, kWideButton), "GARAGE", menu, "CarSelection");
   AddButtonIcon(AddButton(panel, "Store", At(285, -65, kWideButton), "STORE", menu, "OpenStore"),
                 engine::IconShape::Cart);
   AddButtonIcon(AddButton(panel, "FreeCoins", At(0, -205, kWideButton), "FREE COINS", menu, "WatchVideoStorepanel"),

@@ -1,9 +1,9 @@
-#include "scenes/ArtPalette.h"
 #include "scenes/menu/MenuToastBuilder.h"
 
 #include "frontend/MenuToast.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/ArtPalette.h"
 #include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 

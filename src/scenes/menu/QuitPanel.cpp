@@ -1,7 +1,7 @@
-#include "scenes/ArtPalette.h"
 #include "scenes/menu/QuitPanel.h"
 
 #include "frontend/MainMenuScript.h"
+#include "scenes/ArtPalette.h"
 #include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 

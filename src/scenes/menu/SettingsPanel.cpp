@@ -4,8 +4,8 @@
 
 #include "frontend/MainMenuScript.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/Icon.h"
+#include "platform/ui/Text.h"
 #include "scenes/ArtPalette.h"
 #include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
@@ -51,7 +51,8 @@ void AddGraphicsRow(engine::GameObject* box, MainMenuScript* menu) {
 
 void BuildSettingsPanel(MenuRefs& refs) {
   engine::GameObject* panel = AddScreen(refs.canvas, "SettingsPanel");
-  engine::GameObject* box = AddPanelBox(panel, "Box", InBannerFreeArea({0, 0}, {1080, 760}), palette::kPanel)->gameObject();
+  engine::GameObject* box =
+      AddPanelBox(panel, "Box", InBannerFreeArea({0, 0}, {1080, 760}), palette::kPanel)->gameObject();
   AddTitle(box, "Title", At(0, 310, {800, 110}), "SETTINGS", 64);
   AddIcon(box, "Icon", At(-300, 310, {72, 72}), engine::IconShape::Gear, palette::kPanelLight);
   AddOnOffRows(box, refs.mainMenu);

@@ -6,8 +6,8 @@
 #include "frontend/StoreHandler.h"
 #include "gameplay/OffParent.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Icon.h"
+#include "platform/ui/Image.h"
 #include "scenes/ArtPalette.h"
 #include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
@@ -88,8 +88,8 @@ void BuildCoinStore(GameObject* canvas, MenuRefs& refs) {
   GameObject* box = AddPanelBox(panel, "Box", InBannerFreeArea({0, -60}, {1100, 800}), palette::kPanel)->gameObject();
   AddTitle(box, "Title", UiBox{{0.5f, 1}, {-120, -80}, {700, 110}}, "COIN STORE", 64);
   // The balance the packs add to, beside the title.
-  refs.coins3 = AddBalanceDisplay(box, "StoreCoins", UiBox{{1, 1}, {-224, -80}, {360, 80}}, "COINS",
-                                  engine::IconShape::Coin);
+  refs.coins3 =
+      AddBalanceDisplay(box, "StoreCoins", UiBox{{1, 1}, {-224, -80}, {360, 80}}, "COINS", engine::IconShape::Coin);
   StorePager* pager = BuildPacks(box, store, refs);
   BuildArrows(box, store, pager, refs);
   BuildFooter(box, panel, store, refs);

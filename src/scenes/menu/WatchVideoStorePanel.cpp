@@ -1,5 +1,3 @@
-#include "platform/ui/Icon.h"
-#include "scenes/ArtPalette.h"
 #include "scenes/menu/WatchVideoStorePanel.h"
 
 #include <string>
@@ -10,9 +8,11 @@
 #include "frontend/WatchVideoStore.h"
 #include "gameplay/OffParent.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
+#include "scenes/ArtPalette.h"
 #include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 
@@ -23,7 +23,7 @@ namespace {
 using engine::GameObject;
 using W = WatchVideoStore;
 
-const engine::Color kOfferBox = palette::Hex(0x31436a);
+const engine::Color kOfferBox = palette::kPanelEdge;
 const engine::Vector2 kOfferSize{255, 240};
 
 struct CoinOfferCard {

@@ -4,10 +4,9 @@
 // tap on a phone's banner does. Each strip shows a made-up game's creative.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
-
-#include <memory>
 
 #include "platform/ads/AdSimulation.h"
 #include "platform/ads/overlay/AdCreative.h"

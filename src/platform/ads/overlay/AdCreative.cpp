@@ -28,8 +28,7 @@ const std::array<AdCreative, 6> kCreatives{{
      IconShape::Cart},
     {"Tile Tide", "Relaxing puzzles by the sea", "PLAY FREE", Hex(0x9be7e1), Hex(0xf2d7a0), Hex(0x1f7a8c),
      IconShape::Clock},
-    {"Gear Knights", "Build. Battle. Win.", "PLAY NOW", Hex(0xcfd8e3), Hex(0x6b7a8f), Hex(0xe5383b),
-     IconShape::Gear},
+    {"Gear Knights", "Build. Battle. Win.", "PLAY NOW", Hex(0xcfd8e3), Hex(0x6b7a8f), Hex(0xe5383b), IconShape::Gear},
 }};
 
 const Color kInk = Hex(0x1e2433);
