@@ -14,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiFade.h"
 #include "platform/ui/UiFixture.h"
 #include "platform/ui/UiObjects.h"
 
@@ -245,11 +246,39 @@ TEST_F(UiDrawListTest, ARingFillDrawsTheShareOfACircleBand) {
   EXPECT_GE(BoundsOf(list).low.x, 959) << "a quarter runs clockwise from the top, on the right";
 }
 
+TEST_F(UiDrawListTest, AScreenFadesInWithEverythingOnItEachTimeItIsShown) {
+  GameObject* canvas = AddCanvas(0);
+  GameObject* screen = CreateUiObject("Screen", canvas);
+  screen->AddComponent<UiFade>();
+  AddImage(screen, red);
+  screen->SetActive(false);
+  engine.Frame();
+  screen->SetActive(true);
+  list.Build();
+  EXPECT_TRUE(list.vertices().empty()) << "not yet faded in";
+  float last = 0;
+  for (int frame = 0; frame < 6; ++frame) {
+    engine.Frame();
+    list.Build();
+    ASSERT_FALSE(list.vertices().empty());
+    EXPECT_GT(FirstColor(list).a, last) << frame;
+    last = FirstColor(list).a;
+  }
+  for (int frame = 0; frame < 12; ++frame) engine.Frame();
+  list.Build();
+  EXPECT_EQ(FirstColor(list), red) << "whole after 0.2 s";
+  screen->SetActive(false);
+  engine.Frame();
+  screen->SetActive(true);
+  list.Build();
+  EXPECT_TRUE(list.vertices().empty()) << "each showing fades in again";
+}
+
 TEST_F(UiDrawListTest, WhatLiesWhollyOffTheCanvasDrawsNothing) {
   GameObject* canvas = AddCanvas(0);
   Image* far = AddImage(canvas, red);
   Image* edge = AddImage(canvas, blue);
-  far->gameObject()->GetComponent<RectTransform>()->anchoredPosition = {1200, 0};  // x 2060..2260
+  far->gameObject()->GetComponent<RectTransform>()->anchoredPosition = {1200, 0};   // x 2060..2260
   edge->gameObject()->GetComponent<RectTransform>()->anchoredPosition = {1000, 0};  // x 1860..2060: half on
   list.Build();
   ASSERT_EQ(list.vertices().size(), 6u);
@@ -269,7 +298,8 @@ TEST_F(UiDrawListTest, EveryIconDrawsInsideItsSquareOverItsOutline) {
     const int name = static_cast<int>(shape);
     ASSERT_FALSE(list.vertices().empty()) << name;
     EXPECT_EQ(FirstColor(list), blue) << name << ": the outline first";
-    EXPECT_TRUE(std::any_of(list.vertices().begin(), list.vertices().end(), [&](const UiVertex& v) { return v.color == red; }))
+    EXPECT_TRUE(
+        std::any_of(list.vertices().begin(), list.vertices().end(), [&](const UiVertex& v) { return v.color == red; }))
         << name << ": the face over it";
     const Bounds b = BoundsOf(list);
     EXPECT_GE(b.low.x, 928 - 0.5f) << name;
