@@ -86,11 +86,12 @@ void CreativeArt::Paint(const AdCreative& creative) {
 void CreativeArt::Place(Vector2 size) {
   const float w = size.x, h = size.y;
   if (w > 2.5f * h) {  // a strip: icon, name over pitch, button
-    const float pad = h * 0.14f, tile = h - 2 * pad;
+    // The badge takes the top-left corner; the app icon starts right of it.
+    const float pad = h * 0.14f, tile = h - 2 * pad, left = 56;
     PlaceAt(ground_->gameObject(), {0, 0, w, h * 0.3f});
-    PlaceAt(tile_->gameObject(), {pad, pad, tile, tile});
-    PlaceAt(name_->gameObject(), {tile + 2 * pad, h * 0.42f, w * 0.5f, h * 0.5f});
-    PlaceAt(pitch_->gameObject(), {tile + 2 * pad, h * 0.08f, w * 0.5f, h * 0.36f});
+    PlaceAt(tile_->gameObject(), {left, pad, tile, tile});
+    PlaceAt(name_->gameObject(), {left + tile + pad, h * 0.42f, w * 0.5f - left, h * 0.5f});
+    PlaceAt(pitch_->gameObject(), {left + tile + pad, h * 0.08f, w * 0.5f - left, h * 0.36f});
     name_->fontSize = static_cast<int>(h * 0.34f);
     pitch_->fontSize = static_cast<int>(h * 0.2f);
     PlaceAt(action_->gameObject(), {w - w * 0.24f - pad, h * 0.25f, w * 0.24f, h * 0.5f});
