@@ -15,7 +15,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libopenal-dev libstb-dev libsndfile1-dev libvorbis-dev
   espeak-ng
-  libsdl2-dev libepoxy-dev libimgui-dev fonts-dejavu-core
+  libsdl2-dev libepoxy-dev libimgui-dev fonts-dejavu-core fonts-lato fonts-league-spartan
   xvfb xauth libgl1-mesa-dri
   desktop-file-utils dpkg-dev
 )

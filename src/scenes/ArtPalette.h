@@ -9,6 +9,9 @@ constexpr engine::Color Hex(unsigned rgb, float alpha = 1) {
   return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, alpha};
 }
 
+// A named colour seen through: glass pads, backdrops behind a screen.
+constexpr engine::Color WithAlpha(engine::Color color, float alpha) { return {color.r, color.g, color.b, alpha}; }
+
 // Light and air.
 inline constexpr engine::Color kSun = Hex(0xfff1d6);
 inline constexpr engine::Color kSkyLight = Hex(0xbfd9f2);

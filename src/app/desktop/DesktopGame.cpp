@@ -221,7 +221,7 @@ std::optional<int> RunDesktop(const CommandLine& options, std::ostream& out) {
       captureAsked = true;
     }
     renderer->SetPressedButton(PressedButton(engine));
-    if (const engine::Button* focused = engine::UiNavigator::FocusedButton()) renderer->SetPressedButton(focused);
+    renderer->SetFocusedButton(engine::UiNavigator::FocusedButton());
     const Clock::time_point now = Clock::now();
     // A screenshot run steps the game's clock like a headless run, so the
     // picture shows the same moment on a slow machine as on a fast one.

@@ -18,7 +18,7 @@ constexpr float kGlyphPixels = 64;
 }  // namespace
 
 DesktopScenarioWindow::DesktopScenarioWindow(engine::GlWindow& window)
-    : window_(window), glyphs_(engine::GlyphAtlas::Load(engine::GlyphAtlas::DefaultFont(), kGlyphPixels)) {}
+    : window_(window), glyphs_(engine::GlyphAtlas::LoadGameFonts(kGlyphPixels)) {}
 
 DesktopScenarioWindow::~DesktopScenarioWindow() { Detach(); }
 

@@ -1,12 +1,15 @@
 // The UI of every enabled canvas as triangles in canvas units (1920x1080,
 // y up), back to front: canvases by sortingOrder, then hierarchy order.
 // Built on the CPU each frame; the GPU side only uploads and draws it.
+// Images draw with their theme shape (rounded corners, an edge, a ring),
+// icons from their shapes, and a pressed button drops and darkens with its
+// caption; the focused one wears a ring.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/render/UiPainter.h"
 #include "platform/ui/Rect.h"
 
 namespace engine {
@@ -14,49 +17,44 @@ namespace engine {
 class Button;
 class GameObject;
 class GlyphAtlas;
+class Icon;
 class Image;
 class Text;
-class Texture2D;
-
-struct UiVertex {
-  Vector2 position;  // canvas units
-  Vector2 uv;
-  Color color;
-};
-
-// Which texture a run of triangles samples: plain white (flat colour), the
-// glyph atlas (its alpha), or a raw image's texture.
-enum class UiTexture { White, Glyphs, Raw };
-
-struct UiBatch {
-  UiTexture kind = UiTexture::White;
-  const Texture2D* texture = nullptr;  // for Raw
-  uint32_t first = 0;                  // first vertex
-  uint32_t count = 0;                  // vertices, three per triangle
-};
 
 class UiDrawList {
  public:
+  // How far a pressed button drops, how much it darkens, and the focus ring
+  // (the style note's kFocus, 4 units outside the button).
+  static constexpr float kPressedDrop = 4;
+  static constexpr float kPressedShade = 0.8f;
+  static constexpr float kFocusWidth = 4;
+  static constexpr Color kFocusColor{0x6f / 255.0f, 0xe3 / 255.0f, 1.0f, 1.0f};
+
   // Without glyphs, text is left out.
   explicit UiDrawList(const GlyphAtlas* glyphs) : glyphs_(glyphs) {}
 
-  // The canvases of the current engine; the pressed button draws darker.
-  void Build(const Button* pressed = nullptr);
+  // The canvases of the current engine; the pressed button draws pressed,
+  // the focused one with its ring.
+  void Build(const Button* pressed = nullptr, const Button* focused = nullptr);
 
   const std::vector<UiVertex>& vertices() const { return vertices_; }
   const std::vector<UiBatch>& batches() const { return batches_; }
 
  private:
-  void Emit(GameObject* object, const Button* pressed);
+  void Emit(GameObject* object, const Button* pressed, const Button* focused);
   void AddImage(const Image& image, Rect rect, Color color);
+  void AddFilled(const Image& image, Rect rect, Color color, float fill);
   void AddText(const Text& text, Rect rect);
-  void AddQuad(Rect rect, Vector2 uvMin, Vector2 uvMax, Color color, UiTexture kind, const Texture2D* texture);
   void AddFan(Vector2 origin, Rect rect, float startDegrees, float sweepDegrees, Color color);
-  void AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c, UiTexture kind, const Texture2D* texture);
+
+  // How opaque the object being emitted draws (the screen fades above it).
+  Color Faded(Color color) const { return {color.r, color.g, color.b, color.a * fade_}; }
 
   const GlyphAtlas* glyphs_;
+  float fade_ = 1;
   std::vector<UiVertex> vertices_;
   std::vector<UiBatch> batches_;
+  UiPainter painter_{vertices_, batches_};
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "platform/engine/Reflection.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
@@ -61,6 +62,8 @@ void BindImage(ClassBinder<Image>& b) {
   b.Field("fillMethod", &Image::fillMethod);
 }
 
+void BindIcon(ClassBinder<Icon>& b) { b.Field("color", &Icon::color); }
+
 void BindSlider(ClassBinder<Slider>& b) {
   b.Property("value", &Slider::value, &Slider::SetValue);
   b.Property("minValue", &Slider::minValue, &Slider::SetMinValue);
@@ -95,6 +98,7 @@ void BindUiTypes() {
   registry.Class<Slider>("Slider", BindSlider);
   registry.Class<Button>("Button", BindButton);
   registry.Class<RawImage>("RawImage", BindRawImage);
+  registry.Class<Icon>("Icon", BindIcon);
 }
 
 }  // namespace engine

@@ -20,12 +20,16 @@ enum class TextAnchor {
   LowerRight,
 };
 
+// The display face is for titles; the text face for everything else.
+enum class FontFace { Text, Display };
+
 class Text : public Component {
  public:
   std::string text;
   int fontSize = 14;  // canvas units
   Color color{};
   TextAnchor alignment = TextAnchor::UpperLeft;
+  FontFace face = FontFace::Text;
 };
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 #include "gameplay/GamePlayScript.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/UiObjects.h"
+#include "scenes/ArtPalette.h"
 #include "scenes/gameplay/HudDrivingControls.h"
 #include "scenes/gameplay/HudPanels.h"
 #include "scenes/gameplay/HudScreens.h"
@@ -24,8 +26,11 @@ HudObjects BuildGamePlayHud(GamePlayScript* controller) {
   BuildParkingGauge(canvas, hud);
   BuildDrivingControls(canvas, controller, hud);
   hud.pauseButton =
-      AddButton(canvas, "PauseButton", UiBox{{0, 1}, {420, -kBelowTopBanners}, {110, 110}}, "II", controller, "Pause")
+      AddButton(canvas, "PauseButton", UiBox{{0, 1}, {420, -kBelowTopBanners}, {110, 110}}, "", controller, "Pause")
           ->gameObject();
+  AddIcon(hud.pauseButton, "Icon", UiBox{{0.5f, 0.5f}, {0, 0}, {60, 60}}, engine::IconShape::Pause,
+          palette::kButtonText)
+      ->outline.a = 0;
   // The last objective again (it freezes the countdown while it is read).
   AddButton(canvas, "ObjectiveButton", UiBox{{0, 1}, {550, -kBelowTopBanners}, {110, 110}}, "?", controller,
             "ShowObjectiveScreen");

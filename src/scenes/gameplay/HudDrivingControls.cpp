@@ -6,7 +6,10 @@
 #include "platform/engine/Ref.h"
 #include "platform/kits/MotorbikeController.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "scenes/ArtPalette.h"
 #include "scenes/gameplay/HudWidgets.h"
 
 namespace scenes {
@@ -17,6 +20,17 @@ using engine::GameObject;
 
 const engine::Vector2 kPadSize{200, 200};
 
+// The thumb pads are glass over the street: the panel's blue at 55 %, white
+// captions, so the road shows through and the press still reads.
+engine::Button* Glass(engine::Button* button) {
+  auto* face = button->gameObject()->GetComponent<engine::Image>();
+  face->color = palette::WithAlpha(palette::kPanel, 0.55f);
+  face->cornerRadius = 28;
+  face->edgeColor = palette::WithAlpha(palette::kText, 0.35f);
+  button->gameObject()->GetChild(0)->GetComponent<engine::Text>()->color = palette::kText;
+  return button;
+}
+
 // The left thumb's controls start right of the medium banner's slot.
 constexpr float kLeftThumbX = 920;
 
@@ -26,25 +40,25 @@ UiBox RightSide(float x) { return UiBox{{1, 0}, {-x, 160}, kPadSize}; }
 // Each button drives only its own input, so two thumbs can ride and steer
 // at once; the brake wins while both pedals are held.
 void Throttle(GameObject* group, engine::MotorbikeController* bike) {
-  engine::Button* button = AddPlainButton(group, "Accelerate", RightSide(160), "GO");
+  engine::Button* button = Glass(AddPlainButton(group, "Accelerate", RightSide(160), "GO"));
   button->onClick.AddBinding(bike, "Accelerate", {"true"});
   button->onRelease.AddBinding(bike, "Accelerate", {"false"});
 }
 
 void Brake(GameObject* group, engine::MotorbikeController* bike) {
-  engine::Button* button = AddPlainButton(group, "Brake", RightSide(400), "BRAKE");
+  engine::Button* button = Glass(AddPlainButton(group, "Brake", RightSide(400), "BRAKE"));
   button->onClick.AddBinding(bike, "Brake", {"true"});
   button->onRelease.AddBinding(bike, "Brake", {"false"});
 }
 
 void SteerButton(GameObject* group, const char* name, const UiBox& box, const char* caption,
                  engine::MotorbikeController* bike, const char* amount) {
-  engine::Button* button = AddButton(group, name, box, caption, bike, "SteerWithButton", {amount});
+  engine::Button* button = Glass(AddButton(group, name, box, caption, bike, "SteerWithButton", {amount}));
   button->onRelease.AddBinding(bike, "SteerWithButton", {"0"});
 }
 
 void Reset(GameObject* group, engine::MotorbikeController* bike) {
-  AddButton(group, "Reset", UiBox{{1, 0}, {-280, 400}, {160, 120}}, "RESET", bike, "ResetBike");
+  Glass(AddButton(group, "Reset", UiBox{{1, 0}, {-280, 400}, {160, 120}}, "RESET", bike, "ResetBike"));
 }
 
 // Slides from -1 (full left) to 1 (full right) under the thumb, and springs

@@ -5,8 +5,10 @@
 #include "gameplay/GamePlayScript.h"
 #include "gameplay/OffParent.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/ArtPalette.h"
 #include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 
@@ -16,12 +18,11 @@ namespace {
 
 using engine::GameObject;
 
-const engine::Color kBox{0.12f, 0.14f, 0.2f, 0.95f};
 const engine::Vector2 kButtonSize{300, 110};
 
 // Boxes and their buttons stay where no banner can cover them.
 GameObject* ContentBox(GameObject* screen, engine::Vector2 size) {
-  return AddImage(screen, "Box", InBannerFreeArea({0, 0}, size), kBox)->gameObject();
+  return AddPanelBox(screen, "Box", InBannerFreeArea({0, 0}, size), palette::kPanel)->gameObject();
 }
 
 // A row of buttons along the box's bottom, `index` of `count` from the left.
@@ -33,7 +34,7 @@ UiBox ButtonSlot(int index, int count) {
 
 GameObject* TitledScreen(GameObject* canvas, const std::string& name, const std::string& title) {
   GameObject* screen = AddScreen(canvas, name);
-  AddLabel(ContentBox(screen, {1080, 600}), "Title", UiBox{{0.5f, 1}, {0, -100}, {1000, 120}}, title, 80);
+  AddTitle(ContentBox(screen, {1080, 600}), "Title", UiBox{{0.5f, 1}, {0, -96}, {1000, 120}}, title, 72);
   return screen;
 }
 
@@ -61,8 +62,12 @@ void BuildLevelCompleteScreen(GameObject* canvas, GamePlayScript* controller, Hu
   hud.nextlevelbtn = AddButton(box, "Next", ButtonSlot(0, 3), "NEXT", controller, "NextLevel")->gameObject();
   AddButton(box, "Restart", ButtonSlot(1, 3), "RESTART", controller, "Restart");
   AddButton(box, "Home", ButtonSlot(2, 3), "HOME", controller, "Home");
-  AddButton(box, "RateUs", UiBox{{1, 1}, {-130, -70}, {200, 90}}, "RATE", controller, "ShowRateScreen");
-  hud.levelPaidText = AddLabel(box, "Paid", UiBox{{0.5f, 0.5f}, {0, 20}, {1100, 100}}, "", 60);
+  AddButton(box, "RateUs", UiBox{{1, 1}, {-112, -64}, {176, 80}}, "RATE", controller, "ShowRateScreen");
+  hud.levelPaidText = AddLabel(box, "Paid", UiBox{{0.5f, 0.5f}, {0, -24}, {1000, 100}}, "", 56);
+  hud.levelPaidText->color = palette::kCoin;
+  for (int i = 0; i < 3; ++i)
+    AddIcon(box, "Star", UiBox{{0.5f, 1}, {(i - 1) * 112.0f, i == 1 ? -228.0f : -212.0f}, {96, 96}},
+            engine::IconShape::Star, palette::kCoin);
 }
 
 void BuildLevelFailedScreen(GameObject* canvas, GamePlayScript* controller, HudObjects& hud) {
@@ -92,7 +97,8 @@ void BuildObjectiveScreen(GameObject* canvas, GamePlayScript* controller, HudObj
 void BuildConversationPanel(GameObject* canvas, GamePlayScript* controller, HudObjects& hud) {
   GameObject* panel = AddPanel(canvas, "ConversationPanelWindow", Stretch());
   hud.conversationPanelWindow = panel;
-  GameObject* box = AddImage(panel, "ConversationDialogbox", InBannerFreeArea({0, 0}, {1080, 240}), kBox)->gameObject();
+  GameObject* box =
+      AddPanelBox(panel, "ConversationDialogbox", InBannerFreeArea({0, 0}, {1080, 240}), palette::kPanel)->gameObject();
   AddLabel(box, "Line", UiBox{{0.5f, 0.5f}, {0, 0}, {1040, 200}}, "", 46);
   box->SetActive(false);
   hud.conversationDialogbox = box;

@@ -14,7 +14,9 @@
 
 namespace engine {
 class Button;
+class Icon;
 class Text;
+enum class IconShape;
 }  // namespace engine
 
 namespace scenes {
@@ -48,6 +50,28 @@ engine::Button* AddPlainButton(engine::GameObject* parent, const std::string& na
 engine::Button* AddButton(engine::GameObject* parent, const std::string& name, const UiBox& box,
                           const std::string& caption, engine::Component* target, const std::string& operation,
                           const std::vector<std::string>& args = {});
+
+// The theme (docs/art-style.md): panels rounded by 12 with a 2-unit dark
+// edge, buttons rounded by 8 (12 when 80 or taller) with a darker edge.
+constexpr float kPanelRadius = 12;
+void StylePanel(engine::Image* image, engine::Color color);
+void StyleButton(engine::Image* image);
+// An opaque panel for text to lie on, styled.
+engine::Image* AddPanelBox(engine::GameObject* parent, const std::string& name, const UiBox& box, engine::Color color);
+// A label in the display face, for screen titles.
+engine::Text* AddTitle(engine::GameObject* parent, const std::string& name, const UiBox& box, const std::string& text,
+                       int fontSize);
+// One of the interface's icons, outlined in the panel edge's colour.
+engine::Icon* AddIcon(engine::GameObject* parent, const std::string& name, const UiBox& box, engine::IconShape shape,
+                      engine::Color color);
+
+// An icon on a button, its caption moved aside: left of the caption, or
+// above it on a tall card. Added as the button's last child.
+engine::Icon* AddButtonIcon(engine::Button* button, engine::IconShape shape, bool above = false);
+
+// The chosen option's mark: a coin-yellow ring just outside its parent, so
+// the option's own caption stays as readable as the others'.
+engine::Image* AddSelectionRing(engine::GameObject* parent, const std::string& name);
 
 // A screen that covers its parent with a dimmed backdrop; hidden when built.
 engine::GameObject* AddScreen(engine::GameObject* parent, const std::string& name);

@@ -5,6 +5,7 @@
 #include "loading/bars/LoadingProgress.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiObjects.h"
+#include "scenes/ArtPalette.h"
 #include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 #include "scenes/loading/LoadingWidgets.h"
@@ -26,7 +27,7 @@ engine::GameObject* BuildAdsLoadingOverlay(Handler& manager) {
   // Hidden before anything wakes, so its bar starts only when it is shown.
   overlay->SetActive(false);
   overlay->AddComponent<engine::Canvas>()->sortingOrder = kOverlayOrder;
-  AddImage(overlay, "Backdrop", Stretch(), engine::Color{0, 0, 0, 0.85f});
+  AddImage(overlay, "Backdrop", Stretch(), palette::WithAlpha(palette::kPanelEdge, 0.9f));
   AddLabel(overlay, "Title", InBannerFreeArea({0, 0}, {1000, 100}), "Loading...", 64);
   auto* bar = overlay->AddComponent<LoadingProgress>();
   bar->slider = AddFilledBar(overlay, "LoadingBar");

@@ -4,6 +4,7 @@
 #include "loading/ProgressBar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/ArtPalette.h"
 #include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 #include "scenes/loading/LoadingWidgets.h"
@@ -13,7 +14,7 @@ namespace scenes {
 namespace {
 
 engine::GameObject* BuildLoadingBar() {
-  engine::GameObject* canvas = AddLoadingCanvas("Canvas", engine::Color{0.05f, 0.05f, 0.07f, 1});
+  engine::GameObject* canvas = AddLoadingCanvas("Canvas", palette::kPanel);
   AddLabel(canvas, "LoadingText", InBannerFreeArea({0, -160}, {800, 80}), "Loading...", 56);
   AddPercentSlider(canvas, "ProgressBar")->gameObject()->AddComponent<ProgressBar>();
   return canvas;

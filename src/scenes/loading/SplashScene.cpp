@@ -4,7 +4,9 @@
 #include "ads/AppOpenAdManager.h"
 #include "loading/loadingBarManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/Icon.h"
 #include "promo/GetSplashLink.h"
+#include "scenes/ArtPalette.h"
 #include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 #include "scenes/loading/AdsLoadingOverlay.h"
@@ -14,8 +16,9 @@
 namespace scenes {
 
 void BuildSplashScene() {
-  engine::GameObject* canvas = AddLoadingCanvas("Canvas", engine::Color{0.08f, 0.06f, 0.05f, 1});
-  AddLabel(canvas, "Title", InBannerFreeArea({0, 180}, {1100, 200}), "Crust Courier", 120);
+  engine::GameObject* canvas = AddLoadingCanvas("Canvas", palette::kPanel);
+  AddTitle(canvas, "Title", InBannerFreeArea({0, 180}, {1100, 200}), "Crust Courier", 128)->color = palette::kCoin;
+  AddIcon(canvas, "Pin", InBannerFreeArea({0, 340}, {120, 120}), engine::IconShape::Pin, palette::kButton);
   auto* bar = engine::GameObject::Create("LoadingBarManager")->AddComponent<loadingBarManager>();
   bar->slider = AddFilledBar(canvas, "LoadingBar");
   bar->ShowLoadingAmount = AddPercentText(canvas, "LoadingText");

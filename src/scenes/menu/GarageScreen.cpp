@@ -7,11 +7,17 @@
 #include "platform/audio/Assets.h"
 #include "platform/engine/Reflection.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Icon.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFade.h"
+#include "scenes/ArtPalette.h"
 #include "scenes/BannerFreeArea.h"
 #include "scenes/audio/GameClips.h"
 #include "scenes/gameplay/HudWidgets.h"
 #include "scenes/menu/GarageBackdrop.h"
+#include "scenes/menu/GarageBikeCard.h"
 #include "scenes/menu/GarageShowcase.h"
+#include "scenes/menu/MainPanel.h"
 
 namespace scenes {
 
@@ -19,8 +25,6 @@ namespace {
 
 using engine::GameObject;
 
-const engine::Color kPriceBar{0.1f, 0.1f, 0.12f, 0.85f};
-const engine::Color kResultBox{0.12f, 0.14f, 0.2f, 0.97f};
 const UiBox kActionSlot = InBannerFreeArea({0, -365}, {380, 120});
 
 GameObject* Button(GameObject* panel, const char* name, const UiBox& box, const char* caption) {
@@ -33,8 +37,10 @@ void BuildButtons(GameObject* panel, CarSelectionScript* garage) {
   garage->selectButton = Button(panel, "Select", kActionSlot, "SELECT");
   garage->purchaseButton = Button(panel, "Purchase", kActionSlot, "BUY");
   garage->backButton = Button(panel, "Back", MenuScreenBack(), "BACK");
-  GameObject* priceBar = AddImage(panel, "PriceBar", InBannerFreeArea({0, -225}, {380, 100}), kPriceBar)->gameObject();
-  AddLabel(priceBar, "Price", UiBox{{0.5f, 0.5f}, {0, 0}, {380, 100}}, "0", 56);
+  GameObject* priceBar =
+      AddPanelBox(panel, "PriceBar", InBannerFreeArea({0, -225}, {380, 100}), palette::kPanel)->gameObject();
+  AddLabel(priceBar, "Price", UiBox{{0.5f, 0.5f}, {32, 0}, {300, 100}}, "0", 56)->color = palette::kCoin;
+  AddIcon(priceBar, "Icon", UiBox{{0, 0.5f}, {56, 0}, {64, 64}}, engine::IconShape::Coin, palette::kCoin);
   garage->priceBar = priceBar;
 }
 
@@ -60,14 +66,19 @@ void BuildPurchasePanel(GameObject* panel, CarSelectionScript* garage) {
 
 void BuildGarage(GameObject* canvas, MenuRefs& refs) {
   GameObject* panel = AddPanel(canvas, "Garage", Stretch());
+  panel->AddComponent<engine::UiFade>();
   // Hidden before it wakes: the script sets the garage up when it first opens.
   panel->SetActive(false);
   auto* garage = panel->AddComponent<CarSelectionScript>();
   garage->buttonclicksound = engine::Assets::Clip(clips::kButtonClick);
   garage->_LSSobject = refs.levelSelectionScreen;
   panel->AddComponent<GarageBackdrop>()->backdrop = canvas->FindChild("Backdrop");
-  AddLabel(panel, "Title", MenuScreenTitle(), "GARAGE", 72);
+  AddTitle(panel, "Title", MenuScreenTitle(), "GARAGE", 72);
   BuildButtons(panel, garage);
+  // The balance a purchase draws on, at the foot of the bike's card.
+  GarageBikeCard* card = BuildGarageBikeCard(panel, {1530, 513}, garage);
+  refs.coins2 = AddBalanceDisplay(card->gameObject(), "GarageCoins", UiBox{{0.5f, 0}, {0, 48}, {352, 64}}, "COINS",
+                                  engine::IconShape::Coin);
   BuildUnlockAll(panel, garage, refs);
   BuildPurchasePanel(panel, garage);
 

@@ -5,6 +5,7 @@
 #include "ads/LoadingAds.h"
 #include "loading/bars/LoadingProgress.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/ArtPalette.h"
 #include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 #include "scenes/loading/LoadingWidgets.h"
@@ -16,7 +17,7 @@ namespace {
 
 // Above the menu's other screens.
 constexpr int kLoadingPanelOrder = 50;
-const engine::Color kBackdrop{0, 0, 0, 0.9f};
+const engine::Color kBackdrop = palette::WithAlpha(palette::kPanelEdge, 0.94f);
 
 }  // namespace
 

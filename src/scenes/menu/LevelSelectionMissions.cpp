@@ -6,7 +6,12 @@
 #include "frontend/MainMenuScript.h"
 #include "frontend/RewardController.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Icon.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFade.h"
+#include "scenes/ArtPalette.h"
 #include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 #include "scenes/menu/LevelSelectionPanelSwitch.h"
@@ -20,8 +25,6 @@ namespace {
 using engine::GameObject;
 using L = LevelSelectionHandler;
 
-const engine::Color kLockShade{0.05f, 0.05f, 0.08f, 0.8f};
-const engine::Color kOutline{1.0f, 0.85f, 0.2f, 0.45f};
 // Twice the strip's centring offset for mission 1, so mission n sits at
 // its slot's centre when the strip is at CentreOfMission(n).
 constexpr float kStripWidth = 8752;
@@ -40,12 +43,25 @@ void AddMissionButton(GameObject* strip, int mission, L* handler, MenuRefs& refs
   engine::Button* button =
       AddButton(strip, "Mission" + number, MissionSlot(mission), number, handler, "MissionsPlayLevel", {number});
   GameObject* object = button->gameObject();
-  GameObject* outline =
-      AddImage(object, "Outline", UiBox{{0.5f, 0.5f}, {0, 0}, {430, kButtonHeight + 30}}, kOutline)->gameObject();
+  object->GetChild(0)->GetComponent<engine::Text>()->face = engine::FontFace::Display;
+  object->GetChild(0)->GetComponent<engine::Text>()->fontSize = 72;
+  // The highlight is a ring around the card, so its number stays dark on orange.
+  engine::Image* ring =
+      AddImage(object, "Outline", UiBox{{0.5f, 0.5f}, {0, 0}, {432, kButtonHeight + 32}}, {0, 0, 0, 0});
+  ring->cornerRadius = kPanelRadius + 16;
+  ring->edgeWidth = 8;
+  ring->edgeColor = palette::kCoin;
+  GameObject* outline = ring->gameObject();
   outline->SetActive(false);
-  GameObject* lock = AddImage(object, "Lock", Stretch(), kLockShade)->gameObject();
-  AddLabel(lock, "Locked", UiBox{{0.5f, 0.5f}, {0, 35}, {360, 60}}, "LOCKED", 40);
-  engine::Button* video = AddPlainButton(object, "VideoButton", UiBox{{0.5f, 0}, {0, 40}, {320, 60}}, "WATCH VIDEO");
+  engine::Image* shade = AddImage(object, "Lock", Stretch(), palette::kPanel);
+  StylePanel(shade, palette::kPanel);
+  GameObject* lock = shade->gameObject();
+  AddLabel(lock, "Locked", UiBox{{0.5f, 0.5f}, {28, 40}, {300, 60}}, "LOCKED", 36);
+  AddTitle(lock, "Number", UiBox{{1, 1}, {-40, -36}, {64, 56}}, number, 44)->color = palette::kButtonDisabled;
+  AddIcon(lock, "Icon", UiBox{{0.5f, 0.5f}, {-90, 40}, {52, 52}}, engine::IconShape::Lock, palette::kPanelLight);
+  engine::Button* video = AddPlainButton(object, "VideoButton", UiBox{{0.5f, 0}, {0, 44}, {340, 64}}, "WATCH VIDEO");
+  video->gameObject()->GetChild(0)->GetComponent<engine::Text>()->fontSize = 28;
+  AddButtonIcon(video, engine::IconShape::Video);
   auto* reward = video->gameObject()->AddComponent<RewardController>();
   video->onClick.AddBinding(reward, "PlayRewardedVideo");
   reward->adCompletedEvent.AddBinding(handler, "VideoBtnAdComplete");
@@ -71,8 +87,9 @@ void AddArrows(GameObject* panel, L* handler) {
 
 GameObject* BuildMissionPanel(GameObject* screen, L* handler, GameObject* modePanel, MenuRefs& refs) {
   GameObject* panel = AddPanel(screen, "MissionPanel", Stretch());
+  panel->AddComponent<engine::UiFade>();
   panel->SetActive(false);
-  AddLabel(panel, "Title", InBannerFreeArea({0, 120}, {1000, 110}), "MISSIONS", 72);
+  AddTitle(panel, "Title", InBannerFreeArea({0, 120}, {1000, 110}), "MISSIONS", 72);
   GameObject* viewport = AddPanel(panel, "Viewport", UiBox{{0.5f, 0}, {0, kStripY}, {1620, kButtonHeight + 40}});
   GameObject* strip = AddPanel(viewport, "Strip", UiBox{{0.5f, 0.5f}, {0, 0}, {kStripWidth, kButtonHeight}});
   handler->missionPannel = strip->GetComponent<engine::RectTransform>();

@@ -5,6 +5,11 @@
 #include "frontend/LevelSelectionHandler.h"
 #include "frontend/MainMenuScript.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Icon.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFade.h"
+#include "scenes/ArtPalette.h"
 #include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 #include "scenes/menu/LevelSelectionModeLock.h"
@@ -19,7 +24,6 @@ namespace {
 using engine::GameObject;
 using L = LevelSelectionHandler;
 
-const engine::Color kLockShade{0.05f, 0.05f, 0.08f, 0.8f};
 const engine::Vector2 kCardSize{520, 280};
 
 // Two by two in the banners' free area, row by row from the top left.
@@ -36,21 +40,30 @@ struct ModeCard {
   int price;         // 0: free, no lock
   std::string_view flagKey;
   const char* buy;
+  engine::IconShape icon;
 };
 
 const ModeCard kCards[] = {
-    {"FreeRide", "FREE RIDE", "FreeModeClicked", 0, {}, nullptr},
+    {"FreeRide", "FREE RIDE", "FreeModeClicked", 0, {}, nullptr, engine::IconShape::Play},
     {"DrivingTests", "DRIVING TESTS", "DrivingLicenseModeClicked", L::kDrivingTestModePrice,
-     PrefKeys::kUnlockedDrivingTestMode, "UnlockDrivingtestMode"},
+     PrefKeys::kUnlockedDrivingTestMode, "UnlockDrivingtestMode", engine::IconShape::Clock},
     {"Missions", "MISSIONS", "MissionModeClicked", L::kMissionModePrice, PrefKeys::kUnlockedMissionMode,
-     "UnlockMissionMode"},
-    {"Career", "CAREER", "CareerModeClicked", L::kCareerModePrice, PrefKeys::kUnlockedCareerMode, "UnlockCareerMode"},
+     "UnlockMissionMode", engine::IconShape::Pin},
+    {"Career", "CAREER", "CareerModeClicked", L::kCareerModePrice, PrefKeys::kUnlockedCareerMode, "UnlockCareerMode",
+     engine::IconShape::Star},
 };
 
 void AddLock(engine::Button* mode, const ModeCard& card, L* handler) {
-  GameObject* lock = AddImage(mode->gameObject(), "Lock", Stretch(), kLockShade)->gameObject();
-  AddLabel(lock, "Locked", UiBox{{0.5f, 0.5f}, {0, 50}, {360, 70}}, "LOCKED", 44);
-  AddButton(lock, "Buy", UiBox{{0.5f, 0}, {0, 65}, {320, 100}}, std::to_string(card.price), handler, card.buy);
+  // Opaque over the card, so the mode's name is written again on it, white.
+  engine::Image* shade = AddImage(mode->gameObject(), "Lock", Stretch(), palette::kPanel);
+  StylePanel(shade, palette::kPanel);
+  GameObject* lock = shade->gameObject();
+  AddLabel(lock, "Locked", UiBox{{0.5f, 1}, {0, -118}, {360, 40}}, "LOCKED", 28)->color = palette::kButtonDisabled;
+  engine::Button* buy =
+      AddButton(lock, "Buy", UiBox{{0.5f, 0}, {0, 64}, {320, 96}}, std::to_string(card.price), handler, card.buy);
+  AddButtonIcon(buy, engine::IconShape::Coin)->color = palette::kCoin;
+  AddTitle(lock, "Name", UiBox{{0.5f, 1}, {0, -68}, {400, 64}}, card.caption, 44);
+  AddIcon(lock, "Icon", UiBox{{0, 1}, {56, -56}, {56, 56}}, engine::IconShape::Lock, palette::kPanelLight);
   auto* watch = mode->gameObject()->AddComponent<LevelSelectionModeLock>();
   watch->flagKey = std::string(card.flagKey);
   watch->lockObject = lock;
@@ -68,10 +81,14 @@ void AddSwitch(engine::Button* button, GameObject* show, GameObject* hide) {
 
 GameObject* BuildModePanel(GameObject* screen, L* handler, GameObject* testPanel, MenuRefs& refs) {
   GameObject* panel = AddPanel(screen, "ModePanel", Stretch());
-  AddLabel(panel, "Title", MenuScreenTitle(), "SELECT MODE", 72);
+  panel->AddComponent<engine::UiFade>();
+  AddTitle(panel, "Title", MenuScreenTitle(), "SELECT MODE", 72);
   int slot = 0;
   for (const ModeCard& card : kCards) {
     engine::Button* mode = AddButton(panel, card.name, CardSlot(slot++), card.caption, handler, card.play);
+    AddButtonIcon(mode, card.icon, true);
+    mode->gameObject()->GetChild(0)->GetComponent<engine::Text>()->face = engine::FontFace::Display;
+    mode->gameObject()->GetChild(0)->GetComponent<engine::Text>()->fontSize = 48;
     if (card.price > 0) AddLock(mode, card, handler);
     if (card.play == std::string_view("DrivingLicenseModeClicked")) {
       mode->onClick.AddBinding(handler, "Init_DrivingTestLevels");

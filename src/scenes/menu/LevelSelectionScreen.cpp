@@ -4,6 +4,9 @@
 #include "platform/audio/Assets.h"
 #include "platform/engine/Reflection.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiFade.h"
+#include "scenes/ArtPalette.h"
 #include "scenes/audio/GameClips.h"
 #include "scenes/gameplay/HudWidgets.h"
 #include "scenes/menu/LevelSelectionModeLock.h"
@@ -14,12 +17,15 @@ namespace scenes {
 
 namespace {
 
-const engine::Color kScreenBackdrop{0.08f, 0.10f, 0.16f, 0.97f};
+const engine::Color kScreenBackdrop = palette::kPanel;
 
 }  // namespace
 
 void BuildLevelSelectionScreen(engine::GameObject* canvas, MenuRefs& refs) {
-  engine::GameObject* screen = AddImage(canvas, "LevelSelection", Stretch(), kScreenBackdrop)->gameObject();
+  engine::Image* backdrop = AddImage(canvas, "LevelSelection", Stretch(), kScreenBackdrop);
+  backdrop->topColor = palette::kSkyZenith;  // the menu's own sky, so the change of screen is calm
+  engine::GameObject* screen = backdrop->gameObject();
+  screen->AddComponent<engine::UiFade>();
   // Hidden before it wakes: opening the screen is what sets it up.
   screen->SetActive(false);
   auto* handler = screen->AddComponent<LevelSelectionHandler>();

@@ -4,6 +4,7 @@
 #include "frontend/LevelSelectionHandler.h"
 #include "frontend/MainMenuScript.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiFade.h"
 #include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 #include "scenes/menu/LevelSelectionPanelSwitch.h"
@@ -23,8 +24,9 @@ const char* const kTestCaptions[kDrivingTests] = {"BEGINNER\nLICENCE", "ADVANCE\
 
 GameObject* BuildDrivingTestPanel(GameObject* screen, LevelSelectionHandler* handler) {
   GameObject* panel = AddPanel(screen, "DrivingTestPanel", Stretch());
+  panel->AddComponent<engine::UiFade>();
   panel->SetActive(false);
-  AddLabel(panel, "Title", MenuScreenTitle(), "DRIVING TESTS", 72);
+  AddTitle(panel, "Title", MenuScreenTitle(), "DRIVING TESTS", 72);
   for (int test = 1; test <= kDrivingTests; ++test) {
     const float x = static_cast<float>(test - 2) * 370;
     AddButton(panel, kTestNames[test - 1], InBannerFreeArea({x, 0}, {340, 340}), kTestCaptions[test - 1], handler,

@@ -9,6 +9,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiObjects.h"
+#include "scenes/ArtPalette.h"
 #include "scenes/audio/GameClips.h"
 #include "scenes/gameplay/HudWidgets.h"
 #include "scenes/menu/GarageScreen.h"
@@ -25,12 +26,12 @@ namespace scenes {
 
 namespace {
 
-const engine::Color kBackdrop{0.20f, 0.09f, 0.05f, 1};
+const engine::Color kBackdrop = palette::kPanel;
 
 engine::GameObject* AddMenuCanvas() {
   engine::GameObject* canvas = engine::CreateUiObject("Canvas");
   canvas->AddComponent<engine::Canvas>();
-  AddImage(canvas, "Backdrop", Stretch(), kBackdrop);
+  AddImage(canvas, "Backdrop", Stretch(), kBackdrop)->topColor = palette::kSkyZenith;
   return canvas;
 }
 

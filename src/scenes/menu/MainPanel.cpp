@@ -3,6 +3,8 @@
 #include "frontend/MainMenuScript.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiFade.h"
+#include "scenes/ArtPalette.h"
 #include "scenes/BannerFreeArea.h"
 #include "scenes/menu/MainPanelPromo.h"
 
@@ -10,7 +12,6 @@ namespace scenes {
 
 namespace {
 
-const engine::Color kCard{0.12f, 0.10f, 0.09f, 0.85f};
 const engine::Vector2 kWideButton{520, 110};
 const engine::Vector2 kSmallButton{340, 100};
 
@@ -38,24 +39,33 @@ void AddQuitButton(engine::GameObject* panel, MainMenuScript* menu) {
 }  // namespace
 
 engine::GameObject* AddBalanceDisplay(engine::GameObject* parent, const std::string& name, const UiBox& box,
-                                      const std::string& caption) {
-  engine::GameObject* display = AddImage(parent, name, box, kCard)->gameObject();
-  const UiBox valueBox{{0.65f, 0.5f}, {0, 0}, {box.size.x * 0.6f, box.size.y}};
-  AddLabel(display, "Value", valueBox, "0", 44);
-  AddLabel(display, "Caption", UiBox{{0.18f, 0.5f}, {0, 0}, {box.size.x * 0.35f, box.size.y}}, caption, 34);
+                                      const std::string& caption, engine::IconShape icon) {
+  engine::GameObject* display = AddPanelBox(parent, name, box, palette::kPanel)->gameObject();
+  const float side = box.size.y - 28;
+  const UiBox valueBox{{1, 0.5f}, {-box.size.x * 0.26f - 20, 0}, {box.size.x * 0.52f, box.size.y}};
+  AddLabel(display, "Value", valueBox, "0", 44)->alignment = engine::TextAnchor::MiddleRight;
+  engine::Text* label =
+      AddLabel(display, "Caption", UiBox{{0, 0.5f}, {side + 24 + 52, 0}, {104, box.size.y}}, caption, 22);
+  label->alignment = engine::TextAnchor::MiddleLeft;
+  label->color = palette::kSkyHorizon;
+  AddIcon(display, "Icon", UiBox{{0, 0.5f}, {16 + side / 2, 0}, {side, side}}, icon,
+          icon == engine::IconShape::Coin ? palette::kCoin : palette::kXp);
   return display;
 }
 
 void BuildMainPanel(MenuRefs& refs) {
   MainMenuScript* menu = refs.mainMenu;
   engine::GameObject* panel = AddPanel(refs.canvas, "MainPanel", Stretch());
-  AddLabel(panel, "Title", At(0, 255, {1100, 130}), "Crust Courier", 110);
-  AddButton(panel, "Play", At(0, 95, kWideButton), "PLAY", menu, "PlayLevelSelection");
-  AddButton(panel, "Garage", At(-285, -45, kWideButton), "GARAGE", menu, "CarSelection");
-  AddButton(panel, "Store", At(285, -45, kWideButton), "STORE", menu, "OpenStore");
-  refs.coins2 = AddBalanceDisplay(panel, "GarageCoins", At(-285, -165, {360, 80}), "COINS");
-  refs.coins3 = AddBalanceDisplay(panel, "StoreCoins", At(285, -165, {360, 80}), "COINS");
-  AddButton(panel, "FreeCoins", At(0, -280, kWideButton), "FREE COINS", menu, "WatchVideoStorepanel");
+  panel->AddComponent<engine::UiFade>();
+  AddTitle(panel, "Title", At(0, 265, {1100, 130}), "Crust Courier", 120)->color = palette::kCoin;
+  AddLabel(panel, "Tagline", At(0, 185, {1100, 50}), "HOT PIZZA, FAST WHEELS", 28)->color = palette::kPanelLight;
+  AddButtonIcon(AddButton(panel, "Play", At(0, 75, kWideButton), "PLAY", menu, "PlayLevelSelection"),
+                engine::IconShape::Play);
+  AddButton(panel, "Garage", At(-285, -65, kWideButton), "GARAGE", menu, "CarSelection");
+  AddButtonIcon(AddButton(panel, "Store", At(285, -65, kWideButton), "STORE", menu, "OpenStore"),
+                engine::IconShape::Cart);
+  AddButtonIcon(AddButton(panel, "FreeCoins", At(0, -205, kWideButton), "FREE COINS", menu, "WatchVideoStorepanel"),
+                engine::IconShape::Video);
   AddPageButtons(panel, menu);
   AddQuitButton(panel, menu);
   AddPromotionAndRating(panel);

@@ -2,7 +2,6 @@
 //   /Canvas/MainPanel                           _MMobject
 //   /Canvas/MainPanel/Play                      -> MainMenuScript.PlayLevelSelection
 //   /Canvas/MainPanel/Garage, Store, FreeCoins  -> CarSelection, OpenStore, WatchVideoStorepanel
-//   /Canvas/MainPanel/GarageCoins, StoreCoins   _COINSobject2, _COINSobject3 (child 0 "Value")
 //   /Canvas/MainPanel/MoreApps, MoreGames, RateUs, PrivacyPolicy  the external pages
 //   /Canvas/MainPanel/Quit                      opens the quit confirmation
 //   /Canvas/MainPanel/PromoStrip, IncentiveRating  promotion slots and the rating panel
@@ -16,17 +15,19 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Icon.h"
 #include "scenes/gameplay/HudWidgets.h"
 #include "scenes/menu/MenuRefs.h"
 
 namespace scenes {
 
-// A balance: a caption and, as child 0, the "Value" text the menu writes.
+// A balance: as child 0 the "Value" text the menu writes, then its caption
+// and its icon (a coin, or the XP star).
 engine::GameObject* AddBalanceDisplay(engine::GameObject* parent, const std::string& name, const UiBox& box,
-                                      const std::string& caption);
+                                      const std::string& caption, engine::IconShape icon);
 
-// Fills refs.mainPanel, refs.coins2 and refs.coins3; the Quit button opens
-// the menu's exitPannel.
+// Fills refs.mainPanel; the Quit button opens the menu's exitPannel. The
+// second and third coin displays are the garage's and the coin store's.
 void BuildMainPanel(MenuRefs& refs);
 // Fills refs.headerPanel, refs.coins1 and refs.xp. Built after the screens so
 // it draws above them.

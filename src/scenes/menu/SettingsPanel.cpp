@@ -4,7 +4,9 @@
 
 #include "frontend/MainMenuScript.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Text.h"
+#include "scenes/ArtPalette.h"
 #include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 
@@ -12,7 +14,6 @@ namespace scenes {
 
 namespace {
 
-const engine::Color kHighlight{1, 0.85f, 0.2f, 0.45f};
 const engine::Vector2 kSwitch{220, 100};
 
 UiBox At(float x, float y, engine::Vector2 size) { return UiBox{{0.5f, 0.5f}, {x, y}, size}; }
@@ -21,7 +22,7 @@ UiBox At(float x, float y, engine::Vector2 size) { return UiBox{{0.5f, 0.5f}, {x
 engine::GameObject* AddSwitch(engine::GameObject* row, const std::string& name, float x, const std::string& caption,
                               MainMenuScript* menu, const std::string& operation) {
   engine::GameObject* button = AddButton(row, name, At(x, 0, kSwitch), caption, menu, operation)->gameObject();
-  return AddImage(button, "Outline", Stretch(), kHighlight)->gameObject();
+  return AddSelectionRing(button, "Outline")->gameObject();
 }
 
 engine::GameObject* AddRow(engine::GameObject* box, const std::string& name, float y, const std::string& label) {
@@ -51,8 +52,9 @@ void AddGraphicsRow(engine::GameObject* box, MainMenuScript* menu) {
 void BuildSettingsPanel(MenuRefs& refs) {
   engine::GameObject* panel = AddScreen(refs.canvas, "SettingsPanel");
   engine::GameObject* box =
-      AddImage(panel, "Box", InBannerFreeArea({0, 0}, {1080, 760}), {0.15f, 0.12f, 0.10f, 1})->gameObject();
-  AddLabel(box, "Title", At(0, 310, {800, 110}), "SETTINGS", 70);
+      AddPanelBox(panel, "Box", InBannerFreeArea({0, 0}, {1080, 760}), palette::kPanel)->gameObject();
+  AddTitle(box, "Title", At(0, 310, {800, 110}), "SETTINGS", 64);
+  AddIcon(box, "Icon", At(-300, 310, {72, 72}), engine::IconShape::Gear, palette::kPanelLight);
   AddOnOffRows(box, refs.mainMenu);
   AddGraphicsRow(box, refs.mainMenu);
   AddButton(box, "Close", At(0, -290, {300, 110}), "CLOSE", refs.mainMenu, "CloseSettings");

@@ -6,9 +6,12 @@
 #include "frontend/StoreHandler.h"
 #include "gameplay/OffParent.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Image.h"
+#include "scenes/ArtPalette.h"
 #include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
+#include "scenes/menu/MainPanel.h"
 #include "scenes/menu/StorePager.h"
 
 namespace scenes {
@@ -17,7 +20,6 @@ namespace {
 
 using engine::GameObject;
 
-const engine::Color kBox{0.12f, 0.14f, 0.2f, 0.95f};
 constexpr int kPacks = 6;
 constexpr int kPacksPerPage = 3;
 
@@ -38,6 +40,7 @@ StorePager* BuildPacks(GameObject* box, StoreHandler* store, MenuRefs& refs) {
       const int pack = page * kPacksPerPage + slot + 1;
       engine::Button* button = AddButton(holder, "Pack" + std::to_string(pack), PackSlot(slot), PackCaption(pack),
                                          refs.mainMenu, "ButtonClickSound");
+      AddButtonIcon(button, engine::IconShape::Coin, true)->color = palette::kCoin;
       button->onClick.AddBinding(store, "InAppItem", {std::to_string(pack)});
     }
     pager->pages.emplace_back(holder);
@@ -82,8 +85,11 @@ void BuildFooter(GameObject* box, GameObject* panel, StoreHandler* store, MenuRe
 void BuildCoinStore(GameObject* canvas, MenuRefs& refs) {
   GameObject* panel = AddScreen(canvas, "StorePanel");
   auto* store = panel->AddComponent<StoreHandler>();
-  GameObject* box = AddImage(panel, "Box", InBannerFreeArea({0, -60}, {1100, 800}), kBox)->gameObject();
-  AddLabel(box, "Title", UiBox{{0.5f, 1}, {0, -80}, {1000, 110}}, "COIN STORE", 72);
+  GameObject* box = AddPanelBox(panel, "Box", InBannerFreeArea({0, -60}, {1100, 800}), palette::kPanel)->gameObject();
+  AddTitle(box, "Title", UiBox{{0.5f, 1}, {-120, -80}, {700, 110}}, "COIN STORE", 64);
+  // The balance the packs add to, beside the title.
+  refs.coins3 =
+      AddBalanceDisplay(box, "StoreCoins", UiBox{{1, 1}, {-224, -80}, {360, 80}}, "COINS", engine::IconShape::Coin);
   StorePager* pager = BuildPacks(box, store, refs);
   BuildArrows(box, store, pager, refs);
   BuildFooter(box, panel, store, refs);

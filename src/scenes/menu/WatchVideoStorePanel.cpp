@@ -8,9 +8,11 @@
 #include "frontend/WatchVideoStore.h"
 #include "gameplay/OffParent.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
+#include "scenes/ArtPalette.h"
 #include "scenes/BannerFreeArea.h"
 #include "scenes/gameplay/HudWidgets.h"
 
@@ -21,9 +23,7 @@ namespace {
 using engine::GameObject;
 using W = WatchVideoStore;
 
-const engine::Color kBox{0.12f, 0.14f, 0.2f, 0.95f};
-const engine::Color kOfferBox{0.2f, 0.24f, 0.34f, 1};
-const engine::Color kBar{0.08f, 0.08f, 0.1f, 1};
+const engine::Color kOfferBox = palette::kPanelEdge;
 const engine::Vector2 kOfferSize{255, 240};
 
 struct CoinOfferCard {
@@ -49,6 +49,7 @@ UiBox OfferCell(int cell, float widthInCells = 1) {
 RewardController* AddWatchButton(GameObject* card, engine::Component* target, const std::string& operation,
                                  const std::vector<std::string>& args) {
   engine::Button* button = AddPlainButton(card, "Watch", UiBox{{0.5f, 0}, {0, 55}, {240, 80}}, "WATCH");
+  AddButtonIcon(button, engine::IconShape::Video);
   auto* controller = button->gameObject()->AddComponent<RewardController>();
   button->onClick.AddBinding(controller, "PlayRewardedVideo");
   controller->adCompletedEvent.AddBinding(target, operation, args);
@@ -59,7 +60,7 @@ std::string VideosText(int videos) { return "WATCH " + std::to_string(videos) + 
 
 void BuildCoinOffer(GameObject* offers, int cell, const CoinOfferCard& offer, W* store, MenuRefs& refs) {
   const std::string code = std::to_string(offer.videos);
-  GameObject* card = AddImage(offers, "Offer" + code, OfferCell(cell), kOfferBox)->gameObject();
+  GameObject* card = AddPanelBox(offers, "Offer" + code, OfferCell(cell), kOfferBox)->gameObject();
   AddLabel(card, "Title", UiBox{{0.5f, 1}, {0, -25}, {240, 50}}, VideosText(offer.videos), 28);
   AddLabel(card, "Reward", UiBox{{0.5f, 1}, {0, -75}, {240, 50}}, std::to_string(offer.reward) + " COINS", 34);
   (store->*offer.progress) = AddLabel(card, "Progress", UiBox{{0.5f, 0.5f}, {0, -5}, {240, 40}}, "0/" + code, 32);
@@ -67,7 +68,7 @@ void BuildCoinOffer(GameObject* offers, int cell, const CoinOfferCard& offer, W*
 }
 
 void BuildUnlockEverythingOffer(GameObject* offers, int cell, W* store, MenuRefs& refs) {
-  GameObject* card = AddImage(offers, "UnlockEverything", OfferCell(cell, 2), kOfferBox)->gameObject();
+  GameObject* card = AddPanelBox(offers, "UnlockEverything", OfferCell(cell, 2), kOfferBox)->gameObject();
   store->unlockEverything.emplace_back(AddLabel(card, "Info", UiBox{{0.5f, 1}, {0, -60}, {500, 100}},
                                                 "Watch 5 Ads to Unlock All Bikes and Missions", 36));
   RewardController* watch = AddWatchButton(card, refs.mainMenu, "UnlockAll", {});
@@ -76,8 +77,9 @@ void BuildUnlockEverythingOffer(GameObject* offers, int cell, W* store, MenuRefs
 }
 
 GameObject* BuildCoinsBar(GameObject* box) {
-  GameObject* bar = AddImage(box, "CoinsBar", UiBox{{1, 1}, {-230, -80}, {360, 90}}, kBar)->gameObject();
-  engine::Text* coins = AddLabel(bar, "Coins", UiBox{{0.5f, 0.5f}, {0, 0}, {340, 80}}, "0", 44);
+  GameObject* bar =
+      AddPanelBox(box, "CoinsBar", UiBox{{1, 1}, {-230, -80}, {360, 90}}, palette::kPanelEdge)->gameObject();
+  engine::Text* coins = AddLabel(bar, "Coins", UiBox{{0.5f, 0.5f}, {32, 0}, {276, 80}}, "0", 44);
   coins->gameObject()->AddComponent<CoinsText>()->current = CoinsText::Currency::Coins;
   return bar;
 }
@@ -95,8 +97,8 @@ void BuildBackButton(GameObject* box, GameObject* panel, MenuRefs& refs) {
 void BuildWatchVideoStore(GameObject* canvas, MenuRefs& refs) {
   auto* store = engine::CreateUiObject("VideoRewards", canvas)->AddComponent<W>();
   GameObject* panel = AddScreen(canvas, "WatchVideoStorePanel");
-  GameObject* box = AddImage(panel, "Box", InBannerFreeArea({0, -60}, {1100, 800}), kBox)->gameObject();
-  AddLabel(box, "Title", UiBox{{0.5f, 1}, {-200, -80}, {600, 100}}, "WATCH & EARN", 64);
+  GameObject* box = AddPanelBox(panel, "Box", InBannerFreeArea({0, -60}, {1100, 800}), palette::kPanel)->gameObject();
+  AddTitle(box, "Title", UiBox{{0.5f, 1}, {-200, -80}, {600, 100}}, "WATCH & EARN", 64);
   store->CoinsBar = BuildCoinsBar(box);
   GameObject* offers = AddPanel(box, "Offers", UiBox{{0.5f, 0.5f}, {0, -10}, {1080, 520}});
   int cell = 0;

@@ -61,6 +61,30 @@ TEST(GlyphAtlasLoad, AMissingFontIsLoggedAndGivesNoAtlas) {
                           [](const std::string& line) { return line.find("/nonexistent/font.ttf") != line.npos; }));
 }
 
+TEST(GlyphAtlasFaces, TheGameBakesATextAndADisplayFaceIntoOneAtlas) {
+  const auto game = GlyphAtlas::LoadGameFonts(64);
+  ASSERT_NE(game, nullptr);
+  EXPECT_FLOAT_EQ(game->pixelHeight(FontFace::Display), 64);
+  EXPECT_LT(game->pixelHeight(FontFace::Text), 64) << "labels need fewer pixels than titles";
+  EXPECT_NE(game->LineWidth("Crust Courier", FontFace::Display) / game->pixelHeight(FontFace::Display),
+            game->LineWidth("Crust Courier", FontFace::Text) / game->pixelHeight(FontFace::Text))
+      << "two faces, two shapes";
+  const auto display = game->LayoutLine("A", FontFace::Display), text = game->LayoutLine("A", FontFace::Text);
+  ASSERT_EQ(display.size(), 1u);
+  ASSERT_EQ(text.size(), 1u);
+  EXPECT_NE(display[0].uvMin, text[0].uvMin) << "each face has its own glyphs in the atlas";
+}
+
+TEST(GlyphAtlasFaces, AMissingDisplayFontIsLoggedAndGivesNoAtlas) {
+  auto log = std::make_shared<CaptureSink>();
+  Logger::Instance().AddSink(log);
+  EXPECT_EQ(GlyphAtlas::Load(GlyphAtlas::DefaultFont(), "/nonexistent/display.otf", 64, 48), nullptr);
+  Logger::Instance().RemoveSink(log);
+  const auto lines = log->Lines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.find("/nonexistent/display.otf") != line.npos; }));
+}
+
 TEST(DecodeUtf8, ReadsCodePointsAndReplacesBrokenSequences) {
   const struct {
     const char* text;

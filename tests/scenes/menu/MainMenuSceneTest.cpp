@@ -19,6 +19,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
 
@@ -87,10 +88,31 @@ TEST_F(MainMenuSceneTest, AFirstStartShowsTheMainPanelWithItsBalances) {
     EXPECT_FALSE(Active(hidden)) << hidden;
   EXPECT_EQ(Text("/Canvas/Header/Coins/Value"), "0");
   EXPECT_EQ(Text("/Canvas/Header/XP/Value"), "60");
-  EXPECT_EQ(Text("/Canvas/MainPanel/GarageCoins/Value"), "0");
+  EXPECT_EQ(Text("/Canvas/Garage/BikeCard/GarageCoins/Value"), "0");
   EXPECT_EQ(Text("/Canvas/SettingsPanel/Box/Graphics/Value"), "HIGH");
   EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 5);
   EXPECT_TRUE(engine::QualitySettings::current().shadows);
+}
+
+TEST_F(MainMenuSceneTest, TheGarageNamesTheBikeOnShowWithItsFiguresAndTheBalance) {
+  engine::PlayerPrefs::SetInt("Total_Coins", 750);
+  Boot();
+  Run(0.5);
+  Click("/Canvas/MainPanel/Garage");
+  Run(0.5);
+  EXPECT_EQ(Text("/Canvas/Garage/BikeCard/Name"), "Crust Cruiser");
+  EXPECT_EQ(Text("/Canvas/Garage/BikeCard/Value1"), "58 km/h");  // 16 m/s
+  EXPECT_EQ(Text("/Canvas/Garage/BikeCard/Value2"), "5.0 m/s\xC2\xB2");
+  EXPECT_EQ(Text("/Canvas/Garage/BikeCard/Value3"), "70\xC2\xB0/s");
+  EXPECT_EQ(Text("/Canvas/Garage/BikeCard/GarageCoins/Value"), "750");
+  EXPECT_TRUE(Active("/Canvas/Garage/BikeCard/GarageCoins"));
+  EXPECT_FALSE(Active("/Canvas/MainPanel")) << "the balance is the garage's, not the main screen's";
+  Click("/Canvas/Garage/Next");
+  Run(1);
+  EXPECT_EQ(Text("/Canvas/Garage/BikeCard/Name"), "Oven Rocket");
+  EXPECT_EQ(Text("/Canvas/Garage/BikeCard/Value1"), "68 km/h");
+  const auto* top = engine::FindByPath("/Canvas/Garage/BikeCard/Track1/Fill")->GetComponent<engine::Image>();
+  EXPECT_NEAR(top->fillAmount(), 19.0f / 29.0f, 1e-4f) << "against the fastest bike";
 }
 
 TEST_F(MainMenuSceneTest, TheHeaderCountsTheCoinsUpWhenTheLevelSelectionOpens) {
@@ -191,7 +213,7 @@ TEST_F(MainMenuSceneTest, GrantsDuringAnotherSceneAreSavedAndShownOnReturn) {
 
   game.engine().scenes().LoadScene("_MainMenu");
   Run(0.5);
-  EXPECT_EQ(Text("/Canvas/MainPanel/StoreCoins/Value"), "2000");
+  EXPECT_EQ(Text("/Canvas/StorePanel/Box/StoreCoins/Value"), "2000");
   EXPECT_EQ(Text("/Canvas/Header/Coins/Value"), "2000");
 }
 

@@ -3,18 +3,14 @@
 #include "platform/ads/overlay/AdBannerLayout.h"
 #include "platform/ads/overlay/AdOverlayWidgets.h"
 #include "platform/engine/Log.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/Image.h"
 
 namespace engine::ads {
 
 namespace {
 
-const Color kFrame{0.25f, 0.27f, 0.32f, 1};
-const Color kFace{0.95f, 0.95f, 0.90f, 1};
-const Color kInk{0.15f, 0.16f, 0.20f, 1};
-constexpr float kFrameWidth = 5;
-
-int LabelSize(const Rect& rect) { return rect.height >= 300 ? 56 : 40; }
+const Color kFrame{0.12f, 0.14f, 0.2f, 1};
+constexpr float kFrameWidth = 4;
 
 }  // namespace
 
@@ -26,8 +22,8 @@ void AdBannerStrips::Show(const std::vector<AdSimulation::ShownBanner>& banners)
     const auto& banner = banners[i];
     const Rect rect = BannerRect(banner.position, banner.size);
     PlaceAt(strip.object, rect);
-    strip.label->text = BannerLabel(banner.size);
-    strip.label->fontSize = LabelSize(rect);
+    strip.art->Paint(CreativeFor(banner.adUnitId, i));
+    strip.art->Place({rect.width - 2 * kFrameWidth, rect.height - 2 * kFrameWidth});
     strip.shown = banner;
     strip.object->SetActive(true);
   }
@@ -48,10 +44,9 @@ AdBannerStrips::Strip& AdBannerStrips::StripAt(size_t index) {
     const size_t made = strips_.size();
     Strip strip;
     strip.object = AddAt(parent_, "Banner" + std::to_string(made), Rect{0, 0, 1, 1});
-    AddFill(strip.object, kFrame);
+    AddFill(strip.object, kFrame)->cornerRadius = 8;
     AddPress(strip.object, [this, made] { Press(made); });
-    AddFill(AddInset(strip.object, "Face", kFrameWidth), kFace);
-    strip.label = AddCaption(AddStretched(strip.object, "Label"), "", 40, kInk);
+    strip.art = std::make_shared<CreativeArt>(AddInset(strip.object, "Face", kFrameWidth));
     strips_.push_back(strip);
   }
   return strips_[index];

@@ -1,13 +1,15 @@
 // The banner views a player sees, drawn as strips under one UI object: one
 // strip per visible view, at its position and size, gone when the view is
 // hidden or destroyed. A press on a strip opens the banner's content, as a
-// tap on a phone's banner does.
+// tap on a phone's banner does. Each strip shows a made-up game's creative.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/ads/AdSimulation.h"
+#include "platform/ads/overlay/AdCreative.h"
 #include "platform/engine/GameObject.h"
 
 namespace engine {
@@ -28,7 +30,7 @@ class AdBannerStrips {
  private:
   struct Strip {
     GameObject* object = nullptr;
-    Text* label = nullptr;
+    std::shared_ptr<CreativeArt> art;
     AdSimulation::ShownBanner shown;
   };
   Strip& StripAt(size_t index);

@@ -1,15 +1,18 @@
 // The full-screen ad on screen, drawn as a card over the whole canvas: a
 // backdrop that swallows every press (nothing of the game underneath takes
-// one), the ad's title and unit, a countdown for rewarded ads and videos,
+// one), a made-up game's creative, the ad's title and unit, a countdown
+// ring for rewarded ads and videos,
 // and the close button that tells the simulation what the player did.
 // The close button acts as the card last showed it, so the player gets what
 // the text promised.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "platform/ads/AdSimulation.h"
 #include "platform/ads/overlay/AdCardContent.h"
+#include "platform/ads/overlay/AdCreative.h"
 #include "platform/engine/GameObject.h"
 
 namespace engine {
@@ -46,6 +49,8 @@ class AdCard {
   Text* detail_ = nullptr;
   Text* status_ = nullptr;
   Image* progress_ = nullptr;
+  Text* seconds_ = nullptr;
+  std::unique_ptr<CreativeArt> creative_;
   GameObject* close_ = nullptr;
   Text* closeCaption_ = nullptr;
 

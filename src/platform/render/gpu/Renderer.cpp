@@ -42,7 +42,7 @@ float Aspect(PixelSize size) { return static_cast<float>(size.width) / static_ca
 
 std::unique_ptr<Renderer> Renderer::Create(Engine& engine, GlWindow& window, std::string& why) {
   auto renderer = std::unique_ptr<Renderer>(new Renderer(engine, window));
-  renderer->glyphs_ = GlyphAtlas::Load(GlyphAtlas::DefaultFont(), kBakedPixelHeight);
+  renderer->glyphs_ = GlyphAtlas::LoadGameFonts(kBakedPixelHeight);
   if (!renderer->glyphs_) Debug::LogWarning("render: no font, the UI is drawn without text");
   if (!renderer->MakeGpuParts(why)) return nullptr;
   renderer->uiList_ = std::make_unique<UiDrawList>(renderer->glyphs_.get());
@@ -215,7 +215,7 @@ void Renderer::Render() {
     WarmUpScene();
     sceneWarm_ = true;
   }
-  uiList_->Build(pressed_);
+  uiList_->Build(pressed_, focused_);
   scene_->Collect();
   DrawTextureCameras();
   glDisable(GL_SCISSOR_TEST);

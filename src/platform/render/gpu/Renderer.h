@@ -53,6 +53,8 @@ class Renderer : public FrameHook {
   uint64_t framesShown() const { return framesShown_; }
   // The button under a held mouse button or finger draws pressed.
   void SetPressedButton(const Button* button) { pressed_ = button; }
+  // The keyboard or controller focus wears a ring.
+  void SetFocusedButton(const Button* button) { focused_ = button; }
   // Drawn over the UI each frame (it keeps itself hidden until asked).
   void SetOverlay(DevOverlay* overlay) { overlay_ = overlay; }
 
@@ -87,6 +89,7 @@ class Renderer : public FrameHook {
   std::unordered_map<const Texture2D*, CameraTarget> cameraTargets_;
   GpuTextures drawnTextures_;
   const Button* pressed_ = nullptr;
+  const Button* focused_ = nullptr;
   DevOverlay* overlay_ = nullptr;
   bool sceneWarm_ = false;
   bool captureRequested_ = false;

@@ -26,8 +26,16 @@ TEST_P(AdOverlayBannerPlacement, StripSitsAtThePositionWithTheSizeInCanvasUnits)
   Frames(2);
   ASSERT_EQ(overlay->banners().strips().size(), 1u);
   EXPECT_EQ(engine::CanvasRectOf(overlay->banners().strips()[0]), c.expected);
-  EXPECT_EQ(TextOf("/AdOverlay/Banners/Banner0/Label"),
-            "Ad \u00b7 " + std::to_string(c.size.width) + "x" + std::to_string(c.size.height));
+  // A made-up game's creative with its "Ad" badge, every part inside the strip.
+  EXPECT_EQ(TextOf("/AdOverlay/Banners/Banner0/Face/Badge/Caption"), "Ad");
+  EXPECT_NE(TextOf("/AdOverlay/Banners/Banner0/Face/Name"), "");
+  for (const char* part : {"Sky", "Ground", "AppIcon", "Name", "Pitch", "Action", "Badge"}) {
+    const engine::Rect rect = RectOf(std::string("/AdOverlay/Banners/Banner0/Face/") + part);
+    EXPECT_GE(rect.xMin(), c.expected.xMin()) << part;
+    EXPECT_LE(rect.xMax(), c.expected.xMax()) << part;
+    EXPECT_GE(rect.yMin(), c.expected.yMin()) << part;
+    EXPECT_LE(rect.yMax(), c.expected.yMax()) << part;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,7 @@
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardedAd.h"
 #include "platform/ads/RewardedInterstitialAd.h"
+#include "platform/ui/Image.h"
 
 using namespace engine::ads;
 using adsdk_test::ThreadJournal;
@@ -202,6 +203,22 @@ TEST_P(AdOverlayRewardTest, CountsDownThenTheCloseEarnsTheReward) {
   TapCentreOf(kClose);
   EXPECT_EQ(journal.Take(), GetParam().watched);
   EXPECT_FALSE(card().visible());
+}
+
+TEST_P(AdOverlayRewardTest, TheRingFillsWithTheCountdownAroundTheSecondsLeft) {
+  const auto fill = [this] {
+    return Find("/AdOverlay/Card/Panel/Track/Progress")->GetComponent<engine::Image>()->fillAmount();
+  };
+  EXPECT_TRUE(Active("/AdOverlay/Card/Panel/Track"));
+  EXPECT_LT(fill(), 0.05f);
+  EXPECT_EQ(TextOf("/AdOverlay/Card/Panel/Track/Seconds"), "3");
+  Seconds(1.5);
+  EXPECT_NEAR(fill(), 0.5f, 0.05f);
+  EXPECT_EQ(TextOf("/AdOverlay/Card/Panel/Track/Seconds"), "2");
+  Seconds(2.0);
+  EXPECT_FLOAT_EQ(fill(), 1);
+  EXPECT_EQ(TextOf("/AdOverlay/Card/Panel/Track/Seconds"), "OK");
+  EXPECT_EQ(TextOf("/AdOverlay/Card/Panel/Creative/Badge/Caption"), "Ad") << "the card shows a made-up game's ad";
 }
 
 TEST_P(AdOverlayRewardTest, ClosingBeforeTheEndEarnsNothing) {
