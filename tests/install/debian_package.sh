@@ -17,7 +17,7 @@ debs=("$work"/out/crust-courier_*.deb)
 deb=${debs[0]}
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in fonts-dejavu-core ca-certificates libcurl4 libopenal1 libsdl2-2.0-0 libsqlite3-0; do
+for needed in fonts-dejavu-core fonts-lato fonts-league-spartan ca-certificates libcurl4 libopenal1 libsdl2-2.0-0 libsqlite3-0; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = crust-courier ] || fail "wrong package name"
