@@ -31,7 +31,9 @@ class GlyphAtlas {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  const std::vector<uint8_t>& pixels() const { return pixels_; }  // top row first
+  const std::vector<uint8_t>& pixels() const { return pixels_; }  // top row first; empty once released
+  // Frees the pixels once a texture holds them; the layout keeps working.
+  void ReleasePixels() { pixels_ = {}; }
   float pixelHeight() const { return pixelHeight_; }
   float ascent() const { return ascent_; }
   float descent() const { return descent_; }  // negative: below the baseline

@@ -48,6 +48,7 @@ std::unique_ptr<Renderer> Renderer::Create(Engine& engine, GlWindow& window, std
   renderer->glyphs_ = GlyphAtlas::Load(GlyphAtlas::DefaultFont(), kBakedPixelHeight);
   if (!renderer->glyphs_) Debug::LogWarning("render: no font, the UI is drawn without text");
   if (!renderer->MakeGpuParts(why)) return nullptr;
+  if (renderer->glyphs_) renderer->glyphs_->ReleasePixels();  // the UI's texture has them: 1 MiB
   renderer->uiList_ = std::make_unique<UiDrawList>(renderer->glyphs_.get());
   {
     const RenderTarget sample({16, 16});  // stands for a camera's texture
