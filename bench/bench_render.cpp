@@ -9,7 +9,9 @@
 //     glFinish so the GPU's work is inside the time.
 // Counters: median_ms, p99_ms and worst_ms of the 1,000 timed frames,
 // over_16_7ms (frames that miss 60 fps), game_ms and draw_ms (medians of the
-// two halves), meshes (drawn by the main camera, mean), avg_speed (m/s,
+// two halves), cpu_ms (median CPU time of the whole process a frame, every
+// thread, llvmpipe's rasterisers too: at 60 fps, cpu_ms * 0.06 is the cores
+// the game takes), meshes (drawn by the main camera, mean), avg_speed (m/s,
 // shows the bike really rides) and peak_rss_mib (the process's peak so far:
 // run one quality level alone for its own). Without a display it says so
 // and exits 0.
@@ -20,6 +22,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -54,6 +57,13 @@ constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 constexpr float kNextGoalAtLeast = 150;  // metres: goals far enough to cross blocks and junctions
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// CPU time of every thread of the process so far, in ms.
+double ProcessCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 double Percentile(std::vector<double> values, double share) {
   std::sort(values.begin(), values.end());
@@ -116,10 +126,11 @@ class RideRun {
   const std::string& error() const { return error_; }
 
   struct FrameTimes {
-    double gameMs, drawMs;
+    double gameMs, drawMs, cpuMs;
   };
   FrameTimes Frame() {
     Steer();
+    const double cpuStart = ProcessCpuMs();
     const Clock::time_point start = Clock::now();
     game_->engine().Frame(kFrame);
     const Clock::time_point played = Clock::now();
@@ -127,8 +138,9 @@ class RideRun {
     input_->Poll();
     glFinish();
     const Clock::time_point drawn = Clock::now();
+    const double cpuMs = ProcessCpuMs() - cpuStart;
     Travelled();
-    return {Milliseconds(played - start), Milliseconds(drawn - played)};
+    return {Milliseconds(played - start), Milliseconds(drawn - played), cpuMs};
   }
 
   size_t meshesDrawn() const { return renderer_->meshesDrawn(); }
@@ -186,7 +198,7 @@ void BM_RideThroughTraffic(benchmark::State& state) {
   }
   for (int i = 0; i < kWarmUpFrames; ++i) run.Frame();
   run.ResetSpeed();
-  std::vector<double> total, game, draw;
+  std::vector<double> total, game, draw, cpu;
   double meshes = 0;
   for (auto _ : state) {
     const RideRun::FrameTimes times = run.Frame();
@@ -194,6 +206,7 @@ void BM_RideThroughTraffic(benchmark::State& state) {
     total.push_back(times.gameMs + times.drawMs);
     game.push_back(times.gameMs);
     draw.push_back(times.drawMs);
+    cpu.push_back(times.cpuMs);
     meshes += static_cast<double>(run.meshesDrawn());
   }
   state.counters["median_ms"] = Percentile(total, 0.5);
@@ -203,6 +216,7 @@ void BM_RideThroughTraffic(benchmark::State& state) {
       static_cast<double>(std::count_if(total.begin(), total.end(), [](double ms) { return ms > kFrameBudgetMs; }));
   state.counters["game_ms"] = Percentile(game, 0.5);
   state.counters["draw_ms"] = Percentile(draw, 0.5);
+  state.counters["cpu_ms"] = Percentile(cpu, 0.5);
   state.counters["meshes"] = meshes / static_cast<double>(total.size());
   state.counters["avg_speed"] = run.AverageSpeed();
   state.counters["peak_rss_mib"] = app::PeakResidentMiB();

@@ -2,11 +2,30 @@
 // without one; --script plays scenario files; --autoplay lets a bot play.
 #include <CLI/CLI.hpp>
 #include <iostream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/CommandLine.h"
 #include "app/desktop/DesktopGame.h"
 
+namespace {
+
+// glibc raises its trim threshold each time a large block is freed, so the
+// megabyte-sized buffers the GL driver makes and frees every frame leave the
+// heap holding several megabytes it no longer uses (2.6 MB of the level's
+// peak). A fixed threshold gives them back.
+void KeepTheHeapTrim() {
+#if defined(__GLIBC__)
+  constexpr int kTrimThreshold = 256 * 1024;
+  mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+#endif
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  KeepTheHeapTrim();
   app::CommandLine options;
   CLI::App cli{"Crust Courier: a motorbike pizza-delivery game"};
   app::DescribeOptions(cli, options);

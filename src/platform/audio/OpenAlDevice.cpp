@@ -48,6 +48,10 @@ struct OpenAlDevice::Impl {
 
 namespace {
 
+// The game uses no effects (reverb, echo), and OpenAL keeps each send's
+// filters for every one of its 256 voices: 0.75 MiB for nothing.
+constexpr ALCint kNoEffectSends[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+
 std::string ContextError(ALCdevice* device) { return "OpenAL error " + std::to_string(alcGetError(device)); }
 
 void SetUpDistance() {
@@ -71,7 +75,7 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::Open(std::string& why) {
     why = "no OpenAL output device could be opened";
     return nullptr;
   }
-  impl->context = alcCreateContext(impl->device, nullptr);
+  impl->context = alcCreateContext(impl->device, kNoEffectSends);
   if (!impl->context || !alcMakeContextCurrent(impl->context)) {
     why = "the OpenAL context could not be made (" + ContextError(impl->device) + ")";
     return nullptr;

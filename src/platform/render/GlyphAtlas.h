@@ -47,7 +47,9 @@ class GlyphAtlas {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  const std::vector<uint8_t>& pixels() const { return pixels_; }  // top row first
+  const std::vector<uint8_t>& pixels() const { return pixels_; }  // top row first; empty once released
+  // Frees the pixels once a texture holds them; the layout keeps working.
+  void ReleasePixels() { pixels_ = {}; }
   float pixelHeight(FontFace face = FontFace::Text) const { return FaceOf(face).pixelHeight; }
   float ascent(FontFace face = FontFace::Text) const { return FaceOf(face).ascent; }
   float descent(FontFace face = FontFace::Text) const { return FaceOf(face).descent; }  // negative

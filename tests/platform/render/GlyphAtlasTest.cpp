@@ -51,6 +51,21 @@ TEST_F(GlyphAtlasTest, CharactersBeyondLatin1ShowAsAQuestionMark) {
   EXPECT_NE(atlas->LineWidth("\xC3\xA9"), atlas->LineWidth("?"));            // é is baked
 }
 
+TEST(GlyphAtlasRelease, ReleasedPixelsLeaveTheLayoutAsItWas) {
+  auto own = GlyphAtlas::Load(GlyphAtlas::DefaultFont(), 32);
+  ASSERT_NE(own, nullptr);
+  const auto before = own->LayoutLine("Crust g");
+  own->ReleasePixels();
+  EXPECT_TRUE(own->pixels().empty());
+  const auto after = own->LayoutLine("Crust g");
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < after.size(); ++i) {
+    EXPECT_EQ(after[i].min, before[i].min);
+    EXPECT_EQ(after[i].uvMax, before[i].uvMax);
+  }
+  EXPECT_GT(own->width(), 0) << "the size still says how the texture is laid out";
+}
+
 TEST(GlyphAtlasLoad, AMissingFontIsLoggedAndGivesNoAtlas) {
   auto log = std::make_shared<CaptureSink>();
   Logger::Instance().AddSink(log);

@@ -18,6 +18,18 @@ constexpr float kRayPadding = 1.0f;  // metres around the world's bounds
 // ahead of it, so traffic is re-sorted into the broadphase tree (and tested
 // against every resting object there) every few steps instead of every step.
 constexpr float kBoundsLookahead = 1.0f;
+// Bullet's default pools hold 4,096 contact manifolds and pair algorithms,
+// written through once at start-up: 4.4 MiB resident for a town whose
+// touching pairs number a handful (2 in bench_gameplay's ride). Past a
+// pool's size Bullet takes more from the heap, so this is no limit.
+constexpr int kPooledManifolds = 256, kPooledAlgorithms = 256;
+
+btDefaultCollisionConstructionInfo SmallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kPooledManifolds;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledAlgorithms;
+  return info;
+}
 
 const ObjectTag* TagOf(const btCollisionObject* object) {
   return object ? static_cast<const ObjectTag*>(object->getUserPointer()) : nullptr;
@@ -100,7 +112,7 @@ struct BulletWorld::Filter : btOverlapFilterCallback {
 };
 
 BulletWorld::BulletWorld(const LayerMatrix& layers)
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : config_(std::make_unique<btDefaultCollisionConfiguration>(SmallPools())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

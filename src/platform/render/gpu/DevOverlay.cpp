@@ -33,7 +33,11 @@ Result<void> StaticCommit(const DevField& field, const Value& value) {
 
 }  // namespace
 
-DevOverlay::DevOverlay(Engine& engine, GlWindow& window) : engine_(engine), window_(window) {
+DevOverlay::DevOverlay(Engine& engine, GlWindow& window) : engine_(engine), window_(window) {}
+
+void DevOverlay::StartImGui() {
+  if (started_) return;
+  started_ = true;
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini beside the player's working directory
@@ -44,9 +48,16 @@ DevOverlay::DevOverlay(Engine& engine, GlWindow& window) : engine_(engine), wind
 }
 
 DevOverlay::~DevOverlay() {
+  if (!started_) return;
   ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext();
+}
+
+void DevOverlay::Toggle() {
+  visible_ = !visible_;
+  if (visible_) StartImGui();
+  stale_ = true;  // what it showed last is old news
 }
 
 bool DevOverlay::Observe(const void* sdlEvent) {

@@ -1,8 +1,10 @@
 // The developer's overlay (Dear ImGui), off until F1: the frame time graph,
 // the tree of live objects (a click selects one), the inspector with the
 // selected object's components and their reflected fields, editable in
-// place, and the ads inspector. Everything it needs on the GPU is made with
-// it, so showing it never stalls a frame; hidden, it draws nothing.
+// place, and the ads inspector. Dear ImGui and what it needs on the GPU are
+// made the first time it shows (a frame's stall once, for a developer), not
+// with it: a player who never presses F1 keeps its 1 to 1.5 MB; hidden, it
+// draws nothing.
 #pragma once
 
 #include <array>
@@ -29,10 +31,7 @@ class DevOverlay {
   DevOverlay(const DevOverlay&) = delete;
   DevOverlay& operator=(const DevOverlay&) = delete;
 
-  void Toggle() {
-    visible_ = !visible_;
-    stale_ = true;  // what it showed last is old news
-  }
+  void Toggle();
   bool visible() const { return visible_; }
   // The SDL_Event to the overlay; true when it keeps it from the game.
   bool Observe(const void* sdlEvent);
@@ -41,6 +40,7 @@ class DevOverlay {
 
  private:
   static constexpr int kRefreshParts = 3;  // the tree's roots, the selection, the ads
+  void StartImGui();
   void RefreshViews();
   void RefreshPart(int part);
   void DrawFrameTimes();
@@ -54,6 +54,7 @@ class DevOverlay {
   Engine& engine_;
   GlWindow& window_;
   bool visible_ = false;
+  bool started_ = false;  // Dear ImGui's context and GPU objects exist
   std::array<float, kFrameHistory> frameMs_{};
   int next_ = 0;
   float overlayMs_ = 0;  // what drawing the overlay itself took, last frame

@@ -25,10 +25,13 @@ constexpr float kBakedPixelHeight = 64;
 // casts into it.
 constexpr float kCasterReach = 60;
 constexpr float kCanvasAspect = Canvas::kReferenceWidth / Canvas::kReferenceHeight;
-// A camera's texture is redrawn this many rows-bands a frame apart, one band
-// each frame: a town map changes by a fraction of a texel a frame, and the
-// whole town's triangles would cost the frame as much as the street's.
-constexpr int kTextureBands = 2;
+// A camera's texture is redrawn in this many bands of rows, one band every
+// kFramesPerBand frames, so all of it ten times a second at 60 fps: a town
+// map changes by a fraction of a texel a frame (the bike's marker moves about
+// a texel a tenth of a second), and the whole town's triangles each frame
+// would cost a software rasteriser as much as the street in view.
+constexpr int kTextureBands = 3;
+constexpr int kFramesPerBand = 2;
 
 void ClearTo(Color color) {
   glClearColor(color.r, color.g, color.b, 1);
@@ -45,6 +48,7 @@ std::unique_ptr<Renderer> Renderer::Create(Engine& engine, GlWindow& window, std
   renderer->glyphs_ = GlyphAtlas::LoadGameFonts(kBakedPixelHeight);
   if (!renderer->glyphs_) Debug::LogWarning("render: no font, the UI is drawn without text");
   if (!renderer->MakeGpuParts(why)) return nullptr;
+  if (renderer->glyphs_) renderer->glyphs_->ReleasePixels();  // the UI's texture has them: 1 MiB
   renderer->uiList_ = std::make_unique<UiDrawList>(renderer->glyphs_.get());
   {
     const RenderTarget sample({16, 16});  // stands for a camera's texture
@@ -111,8 +115,9 @@ Renderer::CameraTarget& Renderer::TargetFor(const std::shared_ptr<RenderTexture>
 }
 
 // A camera's texture is redrawn only while a raw image shows it, whole the
-// first frame it shows and a band a frame after that; its picture is made
-// the first frame the camera exists, so showing it later allocates nothing.
+// first frame it shows and a band every kFramesPerBand frames after that;
+// its picture is made the first frame the camera exists, so showing it later
+// allocates nothing.
 void Renderer::DrawTextureCameras() {
   std::erase_if(cameraTargets_, [](const auto& entry) { return entry.second.texture.expired(); });
   std::unordered_set<const Texture2D*> shown;
@@ -131,6 +136,8 @@ void Renderer::DrawTextureCameras() {
 }
 
 void Renderer::DrawTextureCamera(const Camera& camera, CameraTarget& entry) {
+  if (entry.shownLastFrame && ++entry.framesSinceBand < kFramesPerBand) return;
+  entry.framesSinceBand = 0;
   RenderTarget& target = *entry.target;
   const PixelSize size = target.size();
   ScenePass pass;

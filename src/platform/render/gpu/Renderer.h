@@ -68,6 +68,7 @@ class Renderer : public FrameHook {
     std::unique_ptr<RenderTarget> target;
     bool shownLastFrame = false;
     int nextBand = 0;
+    int framesSinceBand = 0;
   };
   Renderer(Engine& engine, GlWindow& window) : engine_(engine), window_(window) {}
   bool MakeGpuParts(std::string& why);

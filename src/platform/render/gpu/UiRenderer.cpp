@@ -39,6 +39,17 @@ void main() {
 }
 )";
 
+// Flat colours, most of a screen's area (panels, backdrops, buttons), read no
+// texture: on a software rasteriser a filtered lookup is the costliest part
+// of a pixel, and a backdrop over the whole screen is a million of them.
+constexpr const char* kFlatFragmentShader = R"(
+in vec4 vColor;
+out vec4 outColor;
+void main() {
+  outColor = vColor;
+}
+)";
+
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 unsigned MakeTexture(GLint format, int width, int height, GLenum pixelFormat, const void* pixels) {
@@ -59,7 +70,8 @@ unsigned MakeTexture(GLint format, int width, int height, GLenum pixelFormat, co
 std::unique_ptr<UiRenderer> UiRenderer::Create(const GlyphAtlas* glyphs, std::string& why) {
   auto renderer = std::unique_ptr<UiRenderer>(new UiRenderer());
   renderer->shader_ = ShaderProgram::Build(kVertexShader, kFragmentShader, why);
-  if (!renderer->shader_) return nullptr;
+  if (renderer->shader_) renderer->flat_ = ShaderProgram::Build(kVertexShader, kFlatFragmentShader, why);
+  if (!renderer->flat_) return nullptr;
   glGenVertexArrays(1, &renderer->vertexArray_);
   glBindVertexArray(renderer->vertexArray_);
   glGenBuffers(1, &renderer->vertexBuffer_);
@@ -130,6 +142,8 @@ void UiRenderer::Prepare() {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DEPTH_TEST);
+  flat_->Use();
+  glUniform2f(flat_->Uniform("uCanvasSize"), Canvas::kReferenceWidth, Canvas::kReferenceHeight);
   shader_->Use();
   glUniform2f(shader_->Uniform("uCanvasSize"), Canvas::kReferenceWidth, Canvas::kReferenceHeight);
   glUniform1i(shader_->Uniform("uTexture"), 0);
@@ -141,9 +155,15 @@ void UiRenderer::Draw(const UiDrawList& list, const GpuTextures& drawn) {
   const int glyphMode = shader_->Uniform("uGlyphs");
   Upload(list);
   glBindVertexArray(vertexArray_);
+  const ShaderProgram* inUse = shader_.get();
   for (const UiBatch& batch : list.batches()) {
-    glBindTexture(GL_TEXTURE_2D, TextureFor(batch, drawn));
-    glUniform1i(glyphMode, batch.kind == UiTexture::Glyphs ? 1 : 0);
+    const ShaderProgram* wanted = batch.kind == UiTexture::White ? flat_.get() : shader_.get();
+    if (wanted != inUse) wanted->Use();
+    inUse = wanted;
+    if (wanted == shader_.get()) {
+      glBindTexture(GL_TEXTURE_2D, TextureFor(batch, drawn));
+      glUniform1i(glyphMode, batch.kind == UiTexture::Glyphs ? 1 : 0);
+    }
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
   }
   glBindVertexArray(0);
@@ -165,6 +185,8 @@ void UiRenderer::WarmUp(unsigned gpuTexture) {
     glUniform1i(glyphMode, texture == glyphs_ ? 1 : 0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
   }
+  flat_->Use();
+  glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
 }
 

@@ -18,7 +18,7 @@ using GpuTextures = std::unordered_map<const Texture2D*, unsigned>;
 
 class UiRenderer {
  public:
-  // Compiles the shader and uploads the glyph atlas (text is left out when
+  // Compiles the shaders and uploads the glyph atlas (text is left out when
   // glyphs is null); nullptr, reason in why, when the shader does not build.
   static std::unique_ptr<UiRenderer> Create(const GlyphAtlas* glyphs, std::string& why);
   ~UiRenderer();
@@ -27,8 +27,8 @@ class UiRenderer {
 
   // Into the current viewport, which shows the whole 1920x1080 canvas.
   void Draw(const UiDrawList& list, const GpuTextures& drawn = {});
-  // A triangle with each kind of texture (and the given GPU texture), so the
-  // driver builds its shader variants before the first frame.
+  // A triangle with each kind of texture (and the given GPU texture) and one
+  // flat, so the driver builds its shader variants before the first frame.
   void WarmUp(unsigned gpuTexture);
 
  private:
@@ -43,7 +43,8 @@ class UiRenderer {
   void Prepare();
   void DropUnusedTextures();
 
-  std::unique_ptr<ShaderProgram> shader_;
+  std::unique_ptr<ShaderProgram> shader_;  // textured: glyphs, raw images
+  std::unique_ptr<ShaderProgram> flat_;    // flat colours
   unsigned vertexArray_ = 0, vertexBuffer_ = 0;
   size_t capacity_ = 0;
   unsigned white_ = 0, glyphs_ = 0;
