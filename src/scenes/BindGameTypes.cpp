@@ -13,18 +13,21 @@
 #include "platform/engine/Reflection.h"
 #include "platform/kits/BindKits.h"
 #include "platform/physics/BindPhysics.h"
+#include "platform/render/BindMaterials.h"
 #include "platform/ui/BindUi.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/menu/GarageScreen.h"
 #include "scenes/menu/LevelSelectionScreen.h"
 #include "scenes/menu/StoreBindings.h"
 #include "state/BindState.h"
+#include "visual/BindVisual.h"
 
 namespace scenes {
 
 void BindGameTypes() {
   engine::BindEngineTypes();
   engine::BindRenderTypes();
+  engine::BindMaterialTypes();
   engine::BindUiTypes();
   engine::BindPhysicsTypes();
   engine::BindKitTypes();
@@ -43,6 +46,7 @@ void BindGameTypes() {
   frontend::BindBackKey();
   BindLevelSelectionSceneTypes();
   BindGarageSceneTypes();
+  visual::BindVisualTypes();
 }
 
 }  // namespace scenes

@@ -13,6 +13,7 @@
 #include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/loading/LoadingScenes.h"
 #include "scenes/menu/MainMenuScene.h"
+#include "scenes/water/WaterScene.h"
 
 namespace scenes {
 
@@ -21,6 +22,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
   RegisterGamePlayScene(scenes);
   RegisterLoadingScenes(scenes);
   RegisterMainMenuScene(scenes);
+  RegisterWaterScene(scenes);
 }
 
 void CreatePersistentObjects() {
