@@ -41,6 +41,7 @@ class DevOverlay {
 
  private:
   static constexpr int kRefreshParts = 3;  // the tree's roots, the selection, the ads
+  void DrawPanels();
   void RefreshViews();
   void RefreshPart(int part);
   void DrawFrameTimes();
