@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/engine/MeshRenderer.h"
+
 namespace engine {
 
 Shader::Shader(std::string name, std::vector<ShaderVariant> variants)
@@ -33,5 +35,7 @@ std::shared_ptr<Texture2D> Material::GetTexture(const std::string& property) con
   return Lookup(textures_, property, std::shared_ptr<Texture2D>());
 }
 Matrix4 Material::GetMatrix(const std::string& property) const { return Lookup(matrices_, property, Matrix4(1)); }
+
+bool DrawnByItsMaterial(const MeshRenderer& mesh) { return mesh.sharedMaterial && mesh.sharedMaterial->shader; }
 
 }  // namespace engine

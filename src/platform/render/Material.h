@@ -65,4 +65,10 @@ class Material : public Component {
   std::map<std::string, Matrix4> matrices_;
 };
 
+class MeshRenderer;
+
+// A mesh whose shared material has a shader is drawn by that shader's own
+// pass (the ocean's), not by the scene's plain one.
+bool DrawnByItsMaterial(const MeshRenderer& mesh);
+
 }  // namespace engine

@@ -23,6 +23,8 @@ using engine::MeshRenderer;
 using engine::PrimitiveShape;
 using engine::Vector3;
 
+constexpr int kWaterLayer = 4;  // never drawn into a reflection
+constexpr float kShoreLine = 30;  // the beach's edge, along z
 constexpr engine::Color kOcean = Hex(0x1f6f9a);
 constexpr engine::Color kSand = Hex(0xe8d3a2);
 constexpr engine::Color kBeacon = Hex(0xffe14d);
@@ -39,13 +41,15 @@ std::shared_ptr<engine::Material> BuildOcean() {
   auto material = std::make_shared<engine::Material>(MakeOceanShader(), "Ocean");
   GameObject* ocean = Shape("Ocean", PrimitiveShape::Plane, kOcean, {0, 0, 0}, {400, 1, 400});
   ocean->GetComponent<MeshRenderer>()->sharedMaterial = material;
+  ocean->SetLayer(kWaterLayer);
+  material->SetFloat("_ShoreZ", kShoreLine);
   ocean->AddComponent<visual::MirrorReflection>();
   return material;
 }
 
 void BuildShore() {
   // The beach runs along +z; its edge at z = 30 is the shore line.
-  Shape("Shore", PrimitiveShape::Cube, kSand, {0, 0.25f, 130}, {400, 1.5f, 200});
+  Shape("Shore", PrimitiveShape::Cube, kSand, {0, 0.25f, kShoreLine + 100}, {400, 1.5f, 200});
   Shape("Beacon", PrimitiveShape::Sphere, kBeacon, {0, 7, 18}, {4, 4, 4});
   Shape("Pier", PrimitiveShape::Cube, kWalls[2], {-14, 2.5f, 26}, {3, 5, 3});
   Shape("Lighthouse", PrimitiveShape::Cylinder, kWalls[0], {16, 6, 34}, {3, 6, 3});
