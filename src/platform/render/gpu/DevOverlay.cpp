@@ -86,9 +86,20 @@ void DevOverlay::Draw(double frameSeconds) {
 void DevOverlay::DrawPanels() {
   RefreshViews();
   DrawFrameTimes();
+  DrawSceneLoader();
   DrawSceneTree();
   DrawInspector();
   if (adsWindow_.Draw(adsView_, ads_.config())) stale_ = true;
+}
+
+// Any registered scene, loaded as game code would (the water scene has no
+// menu entry of its own).
+void DevOverlay::DrawSceneLoader() {
+  if (ImGui::Begin("Load scene")) {
+    for (const std::string& name : engine_.scenes().RegisteredNames())
+      if (ImGui::Button(name.c_str())) engine_.scenes().LoadScene(name);
+  }
+  ImGui::End();
 }
 
 // One part a frame, so no frame carries the whole read; everything at once
