@@ -43,6 +43,7 @@ GameApp::GameApp(const AppOptions& options)
   engine_->app().urlOpener = options.urlOpener;
   physics_ = std::make_unique<engine::PhysicsWorld>(*engine_);
   pointer_ = std::make_unique<engine::PointerRouter>(*engine_);
+  cameras_ = std::make_unique<engine::CameraPass>(*engine_);
   scenes::RegisterGameScenes(engine_->scenes());
   if (options.onCreated) options.onCreated(*this);
 }
@@ -52,6 +53,7 @@ GameApp::~GameApp() {
   // Objects go first (their OnDestroy may still touch physics, prefs and the
   // log), then the services that outlived them.
   engine_->DestroyAllObjects();
+  cameras_.reset();
   pointer_.reset();
   physics_.reset();
   engine_.reset();

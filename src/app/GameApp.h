@@ -13,6 +13,7 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/kits/CameraPass.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/PointerRouter.h"
@@ -47,6 +48,8 @@ class GameApp {
 
   engine::Engine& engine() { return *engine_; }
   engine::CaptureSink& capture() { return *capture_; }
+  // Each camera's render hooks every frame; the window gives it the GL draw.
+  engine::CameraPass& cameras() { return *cameras_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
   bool booted() const { return booted_; }
   // No saved progress existed when this run started: the player is new.
@@ -68,6 +71,7 @@ class GameApp {
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::PhysicsWorld> physics_;
   std::unique_ptr<engine::PointerRouter> pointer_;
+  std::unique_ptr<engine::CameraPass> cameras_;
   std::function<void(GameApp&)> onClosing_;
   bool booted_ = false;
   bool firstLaunch_ = false;

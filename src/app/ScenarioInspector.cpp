@@ -160,6 +160,17 @@ Result<Value> ScreenCentre(GameApp& app, const std::vector<Token>& args, bool x)
   return Value::FromFloat(x ? point.x : point.y);
 }
 
+// gui-value "TEXT": the scrollbar's number or the toggle's state after that label.
+Result<Value> GuiValue(GameApp& app, const std::vector<Token>& args) {
+  if (args.size() != 1) return Failure{"usage: gui-value \"TEXT\""};
+  const auto& gui = app.engine().gui();
+  const auto index = gui.ValueControlAfter(args[0].text);
+  if (!index) return Failure{"no scrollbar or toggle after a label containing \"" + args[0].text + "\" in the latest pass"};
+  const engine::GuiControl& control = gui.latestPass()[*index];
+  if (control.kind == engine::GuiControlKind::Toggle) return Value(control.value != 0);
+  return Value::FromFloat(control.value);
+}
+
 Result<Value> NeedOne(const std::vector<Token>& args, const char* usage,
                       const std::function<Value(const std::string&)>& fn) {
   if (args.size() != 1) return Failure{std::string("usage: ") + usage};
@@ -195,6 +206,12 @@ const std::map<std::string, Builtin, std::less<>>& Builtins() {
       {"screen-x", [](GameApp& app, const std::vector<Token>& a) { return ScreenCentre(app, a, true); }},
       {"screen-y", [](GameApp& app, const std::vector<Token>& a) { return ScreenCentre(app, a, false); }},
       {"audio-volume", [](GameApp&, const std::vector<Token>& a) { return AudioVolume(a); }},
+      {"gui",
+       [](GameApp& app, const std::vector<Token>& a) {
+         return NeedOne(a, "gui \"TEXT\"",
+                        [&](const std::string& t) { return Value(app.engine().gui().CountShowing(t)); });
+       }},
+      {"gui-value", [](GameApp& app, const std::vector<Token>& a) { return GuiValue(app, a); }},
   };
   return builtins;
 }

@@ -14,6 +14,7 @@
 #include "platform/engine/Reflection.h"
 #include "platform/kits/BindKits.h"
 #include "platform/physics/BindPhysics.h"
+#include "platform/render/BindMaterials.h"
 #include "platform/ui/BindUi.h"
 #include "promo/BindPromo.h"
 #include "scenes/SceneCatalog.h"
@@ -21,12 +22,14 @@
 #include "scenes/menu/LevelSelectionScreen.h"
 #include "scenes/menu/StoreBindings.h"
 #include "state/BindState.h"
+#include "visual/BindVisual.h"
 
 namespace scenes {
 
 void BindGameTypes() {
   engine::BindEngineTypes();
   engine::BindRenderTypes();
+  engine::BindMaterialTypes();
   engine::BindUiTypes();
   engine::BindPhysicsTypes();
   engine::BindKitTypes();
@@ -47,6 +50,7 @@ void BindGameTypes() {
   frontend::BindRatingTypes();
   BindLevelSelectionSceneTypes();
   BindGarageSceneTypes();
+  visual::BindVisualTypes();
 }
 
 }  // namespace scenes

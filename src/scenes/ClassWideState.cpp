@@ -26,6 +26,7 @@
 #include "state/AppPreferences.h"
 #include "state/GameConstants.h"
 #include "state/PrefListner.h"
+#include "visual/MirrorReflection.h"
 
 namespace scenes {
 
@@ -51,6 +52,7 @@ void ResetClassWideState() {
   engine::Random::Reset();
   engine::DebugDraw::SetSink(nullptr);
   engine::ResetKitStatics();
+  visual::MirrorReflection::ResetStatics();
   engine::AudioListener::ResetStatics();
   TovikTools::SoundManager::SoundManager::ResetStatics();
   SpawnHandler::ResetStatics();

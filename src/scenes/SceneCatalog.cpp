@@ -14,6 +14,7 @@
 #include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/loading/LoadingScenes.h"
 #include "scenes/menu/MainMenuScene.h"
+#include "scenes/water/WaterScene.h"
 
 namespace scenes {
 
@@ -22,6 +23,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
   RegisterGamePlayScene(scenes);
   RegisterLoadingScenes(scenes);
   RegisterMainMenuScene(scenes);
+  RegisterWaterScene(scenes);
 }
 
 void CreatePersistentObjects() {

@@ -95,6 +95,7 @@ void Engine::Frame(double unscaledSeconds) {
   EnterPhase(FramePhase::EndOfFrame);
   FlushStarts();
   ForEachRunnable(lateUpdaters_, Component::kLateUpdateBit, "LateUpdate", [](Component* c) { c->LateUpdate(); });
+  gui_.RunPass();
   ForEachHook("Render", [](FrameHook* h) { h->Render(); });
   ResumeCoroutines(true);
   FlushStarts();

@@ -16,6 +16,7 @@
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/FramePhase.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ImmediateGui.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -65,6 +66,8 @@ class Engine {
   SceneManager& scenes() { return scenes_; }
   ApplicationState& app() { return app_; }
   InputState& input() { return input_; }
+  // The immediate-mode pass, run after LateUpdate and before rendering.
+  ImmediateGui& gui() { return gui_; }
 
   void AddHook(FrameHook* hook);
   void RemoveHook(FrameHook* hook);
@@ -178,6 +181,7 @@ class Engine {
   TimeState time_;
   ApplicationState app_;
   InputState input_;
+  ImmediateGui gui_;
   SceneManager scenes_;
   std::vector<FrameHook*> hooks_;  // nullptr: removed during a hook walk
   int hookWalks_ = 0;

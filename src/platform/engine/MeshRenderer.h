@@ -3,6 +3,7 @@
 // Pure data; headless runs carry it and draw nothing.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,8 @@
 #include "platform/engine/Math.h"
 
 namespace engine {
+
+class Material;
 
 // Unit shapes centred on the object's origin, sized by its scale: a cube of
 // side 1, a sphere of diameter 1, a capsule and a cylinder 1 across and 2
@@ -30,6 +33,8 @@ class MeshRenderer : public Component {
   PrimitiveShape shape = PrimitiveShape::Cube;
   Color color;           // tints the material; the whole look without one
   std::string material;  // a material the renderer knows by name; empty: plain colour
+  // Set by game code that tunes the surface's look through named properties.
+  std::shared_ptr<Material> sharedMaterial;
 
   // The shape's extent in its own units, before the object's scale.
   static Vector3 UnitSize(PrimitiveShape shape);

@@ -3,6 +3,7 @@
 // or a scene reference never touches freed memory.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -49,19 +50,27 @@ inline constinit thread_local CloneContext* activeCloneContext = nullptr;
 // Base of everything a Ref can point to.
 class Identity {
  public:
-  Identity() : anchor_(std::make_shared<detail::Anchor>(detail::Anchor{this})) {}
+  Identity() : anchor_(std::make_shared<detail::Anchor>(detail::Anchor{this})), instanceId_(NextInstanceId()) {}
   Identity(const Identity&) : Identity() {}
   Identity& operator=(const Identity&) { return *this; }
   virtual ~Identity() { anchor_->target = nullptr; }
 
   const std::shared_ptr<detail::Anchor>& anchor() const { return anchor_; }
+  // Unique for the run (a copy gets its own); names made from it never clash.
+  int GetInstanceID() const { return instanceId_; }
 
  protected:
   // Makes every Ref to this read as none before the memory goes.
   void Sever() { anchor_->target = nullptr; }
 
  private:
+  static int NextInstanceId() {
+    static std::atomic<int> next{0};
+    return ++next;
+  }
+
   std::shared_ptr<detail::Anchor> anchor_;
+  int instanceId_;
 };
 
 namespace detail {

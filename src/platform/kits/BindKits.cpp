@@ -144,6 +144,22 @@ void BindCamera(ClassBinder<Camera>& b) {
       [](Camera& self, int mask) { self.cullingMask = static_cast<uint32_t>(mask); });
   b.Property("targetTexture",
              [](Camera& self) { return self.targetTexture ? self.targetTexture->name() : std::string(); });
+  b.Field("depth", &Camera::depth);
+  b.Field("aspect", &Camera::aspect);
+  b.Field("orthographic", &Camera::orthographic);
+  b.Field("orthographicSize", &Camera::orthographicSize);
+  b.Field("clearFlags", &Camera::clearFlags);
+  b.Field("backgroundColor", &Camera::backgroundColor);
+}
+
+void BindRenderTexture(ClassBinder<RenderTexture>& b) {
+  b.Property("width", [](RenderTexture& self) { return self.width(); });
+  b.Property("height", [](RenderTexture& self) { return self.height(); });
+  b.Property("name", [](RenderTexture& self) { return self.name(); });
+  b.Field("depth", &RenderTexture::depth);
+  b.Field("isPowerOfTwo", &RenderTexture::isPowerOfTwo);
+  b.Field("dontSave", &RenderTexture::dontSave);
+  b.Property("released", &RenderTexture::released);
 }
 
 void BindTrafficTemplates(ClassBinder<TrafficManager>& b) {
@@ -203,12 +219,18 @@ void BindKeepDistance(ClassBinder<KeepDistance>& b) {
 void BindKitTypes() {
   auto& registry = Registry::Instance();
   BindEnums(registry);
+  registry.Enum<CameraClearFlags>("CameraClearFlags", {{"Skybox", CameraClearFlags::Skybox},
+                                                       {"SolidColor", CameraClearFlags::SolidColor},
+                                                       {"Depth", CameraClearFlags::Depth},
+                                                       {"Nothing", CameraClearFlags::Nothing}});
   registry.Class<Tween>("Tween", BindTween);
   registry.Class<TweenRunner>("TweenRunner", BindTweenRunner);
   registry.Class<PathMover>("PathMover", BindPathMover);
   registry.Class<MotorbikeController>("MotorbikeController", BindMotorbikeController);
   registry.Class<ChaseCamera>("ChaseCamera", BindChaseCamera);
   registry.Class<Camera>("Camera", BindCamera);
+  registry.Class<Skybox>("Skybox", [](ClassBinder<Skybox>&) {});
+  registry.Class<RenderTexture>("RenderTexture", BindRenderTexture);
   registry.Class<TrafficManager>("TrafficManager", BindTrafficManager);
   registry.Class<Vehicle>("Vehicle", BindVehicle);
   registry.Class<KeepDistance>("KeepDistance", BindKeepDistance);

@@ -1,6 +1,12 @@
 #include "platform/kits/Camera.h"
 
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Transform.h"
 
 namespace engine {
 
@@ -44,6 +50,48 @@ std::vector<Camera*> Camera::TextureCameras() {
     return true;
   });
   return found;
+}
+
+bool GL::invertCulling = false;
+
+Matrix4 Camera::worldToCameraMatrix() const {
+  if (worldToCamera_) return *worldToCamera_;
+  const Transform* pose = transform();
+  if (!pose) return Matrix4(1);
+  const Matrix4 world = glm::translate(Matrix4(1), pose->position()) * glm::mat4_cast(pose->rotation());
+  // The eye looks down -z in view space, GL's way; the world is z forward.
+  return glm::scale(Matrix4(1), Vector3(1, 1, -1)) * glm::inverse(world);
+}
+
+Matrix4 Camera::projectionMatrix() const {
+  if (projection_) return *projection_;
+  if (orthographic) {
+    const float h = orthographicSize, w = orthographicSize * aspect;
+    return glm::ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+  }
+  return glm::perspective(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
+}
+
+std::vector<Camera*> Camera::AllByDepth() {
+  std::vector<Camera*> found;
+  ForEachLiveCamera([&](Camera* camera) {
+    found.push_back(camera);
+    return true;
+  });
+  std::stable_sort(found.begin(), found.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  return found;
+}
+
+void Camera::Render(const std::function<void(Camera&)>& draw) {
+  auto listeners = [this](auto hook) {
+    if (!gameObject()) return;
+    for (Component* component : gameObject()->AllComponents())
+      if (auto* listener = dynamic_cast<CameraRenderListener*>(component); listener && component->isActiveAndEnabled())
+        hook(*listener);
+  };
+  listeners([](CameraRenderListener& l) { l.OnPreRender(); });
+  if (draw) draw(*this);
+  listeners([](CameraRenderListener& l) { l.OnPostRender(); });
 }
 
 }  // namespace engine

@@ -4,6 +4,17 @@
 
 namespace engine {
 
-RenderTexture::RenderTexture(int width, int height, std::string name) : Texture2D(width, height, std::move(name)) {}
+std::function<void(const RenderTexture&)> RenderTexture::onRelease;
+
+RenderTexture::RenderTexture(int width, int height, std::string name, int depth)
+    : Texture2D(width, height, std::move(name)), depth(depth) {}
+
+RenderTexture::~RenderTexture() { Release(); }
+
+void RenderTexture::Release() {
+  if (released_) return;
+  released_ = true;
+  if (onRelease) onRelease(*this);
+}
 
 }  // namespace engine

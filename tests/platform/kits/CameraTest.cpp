@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/kits/Camera.h"
 
 namespace engine {
@@ -48,6 +49,42 @@ TEST(CameraTest, ARenderTextureIsATextureOfItsSizeThatStartsClear) {
   EXPECT_EQ(texture.width(), 32);
   EXPECT_EQ(texture.height(), 16);
   for (uint8_t byte : texture.pixels()) ASSERT_EQ(byte, 0);
+}
+
+TEST(CameraTest, CamerasRenderLowerDepthFirstWithTheirListenersAround) {
+  Engine engine;
+  struct Recorder : Component, CameraRenderListener {
+    std::vector<std::string>* log = nullptr;
+    void OnPreRender() override { log->push_back(gameObject()->name() + " pre"); }
+    void OnPostRender() override { log->push_back(gameObject()->name() + " post"); }
+  };
+  std::vector<std::string> log;
+  Camera* front = Lens("Front");
+  Camera* back = Lens("Back");
+  back->depth = -1;
+  for (Camera* c : {front, back}) c->gameObject()->AddComponent<Recorder>()->log = &log;
+  for (Camera* c : Camera::AllByDepth()) c->Render([&](Camera& drawn) { log.push_back(drawn.gameObject()->name()); });
+  EXPECT_EQ(log, (std::vector<std::string>{"Back pre", "Back", "Back post", "Front pre", "Front", "Front post"}));
+}
+
+TEST(CameraTest, ViewAndProjectionFollowThePoseAndLensUntilCodeSetsThem) {
+  Engine engine;
+  Camera* camera = Lens("Eye");
+  camera->transform()->SetPosition({0, 2, 0});
+  const Vector4 ahead = camera->worldToCameraMatrix() * Vector4(0, 2, 5, 1);
+  EXPECT_NEAR(ahead.z, -5, 1e-5f) << "GL's view space looks down -z";
+  const Matrix4 custom(3);
+  camera->SetWorldToCameraMatrix(custom);
+  camera->SetProjectionMatrix(custom);
+  EXPECT_EQ(camera->worldToCameraMatrix(), custom);
+  EXPECT_EQ(camera->projectionMatrix(), custom);
+  camera->ResetWorldToCameraMatrix();
+  camera->ResetProjectionMatrix();
+  EXPECT_NEAR((camera->worldToCameraMatrix() * Vector4(0, 2, 5, 1)).z, -5, 1e-5f);
+  camera->orthographic = true;
+  camera->orthographicSize = 4;
+  const Vector4 top = camera->projectionMatrix() * Vector4(0, 4, -10, 1);
+  EXPECT_NEAR(top.y / top.w, 1, 1e-5f) << "half the height is the orthographic size";
 }
 
 }  // namespace

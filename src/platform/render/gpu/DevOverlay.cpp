@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/render/gpu/GlWindow.h"
+#include "platform/render/gpu/GuiPassWindow.h"
 
 namespace engine {
 
@@ -61,7 +62,9 @@ void DevOverlay::Toggle() {
 }
 
 bool DevOverlay::Observe(const void* sdlEvent) {
-  if (!visible_) return false;
+  // The game's immediate-mode controls take the mouse while the overlay is hidden too.
+  if (!visible_ && engine_.gui().latestPass().empty()) return false;
+  StartImGui();  // a scene's own controls bring Dear ImGui up without the overlay
   const auto* event = static_cast<const SDL_Event*>(sdlEvent);
   ImGui_ImplSDL2_ProcessEvent(event);
   const ImGuiIO& io = ImGui::GetIO();
@@ -79,19 +82,37 @@ bool DevOverlay::Observe(const void* sdlEvent) {
 void DevOverlay::Draw(double frameSeconds) {
   frameMs_[next_] = static_cast<float>(frameSeconds * 1000);
   next_ = (next_ + 1) % kFrameHistory;
-  if (!visible_) return;
+  const bool gameGui = !engine_.gui().latestPass().empty();
+  if (!visible_ && !gameGui) return;
+  StartImGui();
   const Clock::time_point start = Clock::now();
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
-  RefreshViews();
-  DrawFrameTimes();
-  DrawSceneTree();
-  DrawInspector();
-  if (adsWindow_.Draw(adsView_, ads_.config())) stale_ = true;
+  DrawGuiPass(engine_.gui());
+  if (visible_) DrawPanels();
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   overlayMs_ = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
+}
+
+void DevOverlay::DrawPanels() {
+  RefreshViews();
+  DrawFrameTimes();
+  DrawSceneLoader();
+  DrawSceneTree();
+  DrawInspector();
+  if (adsWindow_.Draw(adsView_, ads_.config())) stale_ = true;
+}
+
+// Any registered scene, loaded as game code would (the water scene has no
+// menu entry of its own).
+void DevOverlay::DrawSceneLoader() {
+  if (ImGui::Begin("Load scene")) {
+    for (const std::string& name : engine_.scenes().RegisteredNames())
+      if (ImGui::Button(name.c_str())) engine_.scenes().LoadScene(name);
+  }
+  ImGui::End();
 }
 
 // One part a frame, so no frame carries the whole read; everything at once

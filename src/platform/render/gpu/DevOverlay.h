@@ -41,6 +41,8 @@ class DevOverlay {
  private:
   static constexpr int kRefreshParts = 3;  // the tree's roots, the selection, the ads
   void StartImGui();
+  void DrawPanels();
+  void DrawSceneLoader();
   void RefreshViews();
   void RefreshPart(int part);
   void DrawFrameTimes();

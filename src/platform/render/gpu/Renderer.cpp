@@ -63,7 +63,8 @@ bool Renderer::MakeGpuParts(std::string& why) {
   scene_ = SceneRenderer::Create(why);
   if (scene_) shadows_ = ShadowMap::Create(std::max(settings.shadowMapSize, 1), why);
   if (shadows_) ui_ = UiRenderer::Create(glyphs_.get(), why);
-  return ui_ != nullptr;
+  if (ui_) reflections_ = ReflectionPass::Create(why);
+  return reflections_ != nullptr;
 }
 
 // Every scene program once through each kind of framebuffer it meets in
@@ -201,6 +202,7 @@ size_t Renderer::DrawMainCamera(const Viewport& viewport, const RenderSettings& 
   }
   ClearTo(SceneRenderer::kSky);
   const size_t drawn = camera ? scene_->Draw(pass) : 0;
+  if (camera) reflections_->DrawSurfaces(pass);
   if (scaled) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
@@ -224,6 +226,8 @@ void Renderer::Render() {
   }
   uiList_->Build(pressed_, focused_);
   scene_->Collect();
+  reflections_->Collect();
+  reflections_->DrawMirrors(*scene_);
   DrawTextureCameras();
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));

@@ -19,6 +19,7 @@
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/UiDrawList.h"
+#include "platform/render/gpu/ReflectionPass.h"
 #include "platform/render/gpu/RenderTarget.h"
 #include "platform/render/gpu/SceneRenderer.h"
 #include "platform/render/gpu/Screenshot.h"
@@ -86,6 +87,7 @@ class Renderer : public FrameHook {
   std::unique_ptr<ShadowMap> shadows_;
   std::unique_ptr<RenderTarget> sceneTarget_;  // the scene below full resolution
   std::unique_ptr<UiRenderer> ui_;
+  std::unique_ptr<ReflectionPass> reflections_;
   std::unique_ptr<UiDrawList> uiList_;
   std::unordered_map<const Texture2D*, CameraTarget> cameraTargets_;
   GpuTextures drawnTextures_;

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/Material.h"
 #include "platform/render/gpu/ShadowMap.h"
 
 namespace engine {
@@ -104,7 +105,7 @@ void SceneRenderer::Collect() {
   for (const auto& object : Engine::Current().objects()) {
     if (object->IsDestroyed() || !object->activeInHierarchy()) continue;
     const auto* mesh = object->GetComponent<MeshRenderer>();
-    if (!mesh || !mesh->enabled()) continue;
+    if (!mesh || !mesh->enabled() || DrawnByItsMaterial(*mesh)) continue;
     world_.Add(mesh->shape, object->transform()->localToWorldMatrix(), mesh->color, object->layer());
   }
   mesh_->UploadVertices(world_.vertices());
@@ -143,7 +144,7 @@ void SceneRenderer::DrawSorted(std::vector<Keyed>& order, bool sort, bool farthe
 }
 
 void SceneRenderer::SetUniforms(const ShaderProgram& shader, const ScenePass& pass) const {
-  const Matrix4 viewProjection = pass.band * pass.eye.ViewProjection();
+  const Matrix4 viewProjection = pass.band * (pass.viewProjection ? *pass.viewProjection : pass.eye.ViewProjection());
   const Vector3 towardsLight = TowardsLight();
   glUniformMatrix4fv(shader.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniform3fv(shader.Uniform("uTowardsLight"), 1, glm::value_ptr(towardsLight));
@@ -168,7 +169,7 @@ size_t SceneRenderer::Draw(const ScenePass& pass) {
   // sides are left to the rasteriser's cheapest test. The eye's view turns
   // the world's left hand into GL's right, which flips the winding.
   glEnable(GL_CULL_FACE);
-  glFrontFace(GL_CW);
+  glFrontFace(pass.invertCulling ? GL_CCW : GL_CW);
   const bool shadows = pass.shadows && pass.light;
   const ShaderProgram& shader = shadows ? *shadowed_ : *lit_;
   shader.Use();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct ScenePass {
   const ShadowMap* shadows = nullptr;
   const LightSpace* light = nullptr;
   float shadowDistance = 0;
+  // Set: the view and projection code gave the camera (a mirror's), used
+  // instead of eye's; eye still culls.
+  std::optional<Matrix4> viewProjection;
+  bool invertCulling = false;  // a mirrored view turns the winding round
 };
 
 class SceneRenderer {
