@@ -1,13 +1,15 @@
 // What an object looks like: one primitive shape in a colour or a named
-// material, drawn by the desktop renderer through the object's transform.
-// Pure data; headless runs carry it and draw nothing.
+// material, or a mesh made by code, drawn by the desktop renderer through the
+// object's transform. Pure data; headless runs carry it and draw nothing.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Mesh.h"
 
 namespace engine {
 
@@ -28,6 +30,9 @@ class MeshRenderer : public Component {
   PrimitiveShape shape = PrimitiveShape::Cube;
   Color color;           // tints the material; the whole look without one
   std::string material;  // a material the renderer knows by name; empty: plain colour
+  // Drawn instead of shape when set, its vertex colours tinted by color. A
+  // mesh that never moves costs the renderer nothing a frame after its first.
+  std::shared_ptr<const Mesh> mesh;
 
   // The shape's extent in its own units, before the object's scale.
   static Vector3 UnitSize(PrimitiveShape shape);

@@ -1,9 +1,11 @@
-// The frame's world mesh (WorldMesh) in GPU buffers: its vertices uploaded
-// once a frame, each pass drawing its own list of triangles out of them.
+// The frame's world mesh (WorldMesh) in GPU buffers: the primitives'
+// vertices uploaded once a frame, the meshes' fixed part only where it
+// changed, each pass drawing its own lists of triangles out of them.
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform/render/WorldMesh.h"
 
@@ -17,12 +19,24 @@ class GpuMesh {
   GpuMesh& operator=(const GpuMesh&) = delete;
 
   void UploadVertices(std::span<const WorldVertex> vertices);
+  // The world mesh's fixed part, as much of it as changes says.
+  void UploadFixed(const WorldMesh& world, const WorldMesh::FixedChanges& changes);
   // With the bound program, whose attribute slots are the scene shader's:
   // 0 position, 1 normal, 2 colour.
   void Draw(std::span<const uint32_t> triangles);
+  // Ranges of the fixed part's indices, in one call.
+  void DrawFixed(std::span<const WorldMesh::IndexRange> ranges);
 
  private:
-  unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+  struct Buffers {
+    unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+  };
+  static Buffers MakeBuffers();
+  static void Delete(Buffers& buffers);
+
+  Buffers frame_, fixed_;
+  std::vector<int> counts_;
+  std::vector<const void*> offsets_;
 };
 
 }  // namespace engine

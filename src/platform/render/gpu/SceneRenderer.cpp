@@ -14,30 +14,46 @@ namespace engine {
 namespace {
 
 // One source for both programs: SHADOWS adds the light's depth comparison.
-// Light is worked out per vertex (faces are flat, curved shapes are small)
-// and fog from the eye's depth, which is exact to interpolate even across a
-// ground plane whose corners are past the far plane: per pixel there is only
-// the shadow lookup left, which is what a software rasteriser can afford.
+// Every triangle's vertices carry its face's normal (flat facets), so light
+// is worked out per vertex: a warm sun and a soft sky light from above
+// (cool where the sun does not reach, never black). Fog comes from the eye's
+// depth, which is exact to interpolate even across a ground plane whose
+// corners are past the far plane, towards the sky's colour where the vertex
+// is seen: per pixel there is only the shadow lookup left, which is what a
+// software rasteriser can afford.
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;  // world
 layout(location = 1) in vec3 aNormal;    // world, unit length
 layout(location = 2) in vec4 aColor;
-uniform mat4 uViewProjection;
+uniform highp mat4 uViewProjection;
+uniform highp vec3 uEye;
 uniform vec3 uTowardsLight;
-out vec4 vColor;
-out float vDiffuse;
+uniform vec3 uSunColor;
+uniform vec3 uSkyLight;
+uniform vec3 uGroundLight;
+uniform vec3 uSkyHorizon;
+uniform vec3 uSkyZenith;
+out vec3 vAmbient;
+out vec3 vSunlit;
+out vec3 vFogColor;
+out float vAlpha;
 out float vDepth;
 #ifdef SHADOWS
-uniform mat4 uLightViewProjection;
+uniform highp mat4 uLightViewProjection;
 uniform float uNormalOffset;
 out highp vec3 vShadowCoord;
 #endif
 void main() {
   vec4 world = vec4(aPosition, 1.0);
   vec3 normal = aNormal;
-  float facing = dot(normal, uTowardsLight);
-  vDiffuse = max(facing, 0.0);
-  vColor = aColor;
+  float facing = max(dot(normal, uTowardsLight), 0.0);
+  vec3 sky = mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5);
+  vAmbient = aColor.rgb * sky;
+  vSunlit = aColor.rgb * uSunColor * facing;
+  vAlpha = aColor.a;
+  highp vec3 view = aPosition - uEye;
+  float rise = clamp(view.y / max(length(view), 0.001), 0.0, 1.0);
+  vFogColor = mix(uSkyHorizon, uSkyZenith, sqrt(rise));
 #ifdef SHADOWS
   // Looked up a little off the surface: a cheaper cure for self-shadowing
   // than a larger depth bias, and no floating shadows.
@@ -51,10 +67,11 @@ void main() {
 
 // uFog and uShadowFade: scale and offset turning the eye's depth into 0..1.
 constexpr const char* kFragmentShader = R"(
-in vec4 vColor;
-in float vDiffuse;
+in vec3 vAmbient;
+in vec3 vSunlit;
+in vec3 vFogColor;
+in float vAlpha;
 in highp float vDepth;
-uniform vec3 uFogColor;
 uniform highp vec2 uFog;
 out vec4 outColor;
 #ifdef SHADOWS
@@ -70,9 +87,34 @@ float Sunlit() {
 float Sunlit() { return 1.0; }
 #endif
 void main() {
-  vec3 lit = vColor.rgb * (0.35 + 0.65 * vDiffuse * Sunlit());
+  vec3 lit = vAmbient + vSunlit * Sunlit();
   float fog = clamp(vDepth * uFog.x + uFog.y, 0.0, 1.0);
-  outColor = vec4(mix(lit, uFogColor, fog), vColor.a);
+  outColor = vec4(mix(lit, vFogColor, fog * fog * (3.0 - 2.0 * fog)), vAlpha);
+}
+)";
+
+// The sky behind everything: one triangle over the whole view at the far
+// plane, drawn after the opaque shapes so it shades only the pixels they
+// left, coloured by how high above the horizon each pixel looks.
+constexpr const char* kSkyVertexShader = R"(
+uniform highp mat4 uInverseViewProjection;
+out highp vec4 vFar;
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  gl_Position = vec4(corner, 1.0, 1.0);
+  vFar = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+}
+)";
+
+constexpr const char* kSkyFragmentShader = R"(
+in highp vec4 vFar;
+uniform highp vec3 uEye;
+uniform vec3 uSkyHorizon;
+uniform vec3 uSkyZenith;
+out vec4 outColor;
+void main() {
+  highp vec3 view = normalize(vFar.xyz / vFar.w - uEye);
+  outColor = vec4(mix(uSkyHorizon, uSkyZenith, sqrt(clamp(view.y, 0.0, 1.0))), 1.0);
 }
 )";
 
@@ -86,17 +128,28 @@ std::unique_ptr<ShaderProgram> BuildScene(bool shadows, std::string& why) {
   return ShaderProgram::Build(prefix + kVertexShader, prefix + kFragmentShader, why);
 }
 
+void SetColor(const ShaderProgram& shader, const char* name, Color color, float scale = 1) {
+  glUniform3f(shader.Uniform(name), color.r * scale, color.g * scale, color.b * scale);
+}
+
 }  // namespace
 
-Vector3 SceneRenderer::TowardsLight() { return glm::normalize(Vector3(0.4f, 1.0f, -0.3f)); }
+// The sun high in the south-west (x east, z north).
+Vector3 SceneRenderer::TowardsLight() { return glm::normalize(Vector3(-0.45f, 1.0f, -0.35f)); }
 
 std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& why) {
   auto renderer = std::unique_ptr<SceneRenderer>(new SceneRenderer());
   renderer->lit_ = BuildScene(false, why);
   if (renderer->lit_) renderer->shadowed_ = BuildScene(true, why);
-  if (!renderer->shadowed_) return nullptr;
+  if (renderer->shadowed_) renderer->sky_ = ShaderProgram::Build(kSkyVertexShader, kSkyFragmentShader, why);
+  if (!renderer->sky_) return nullptr;
   renderer->mesh_ = std::make_unique<GpuMesh>();
+  glGenVertexArrays(1, &renderer->skyVertexArray_);
   return renderer;
+}
+
+SceneRenderer::~SceneRenderer() {
+  if (skyVertexArray_) glDeleteVertexArrays(1, &skyVertexArray_);
 }
 
 void SceneRenderer::Collect() {
@@ -105,15 +158,22 @@ void SceneRenderer::Collect() {
     if (object->IsDestroyed() || !object->activeInHierarchy()) continue;
     const auto* mesh = object->GetComponent<MeshRenderer>();
     if (!mesh || !mesh->enabled()) continue;
-    world_.Add(mesh->shape, object->transform()->localToWorldMatrix(), mesh->color, object->layer());
+    if (mesh->mesh)
+      world_.Add(mesh->mesh, object->transform()->localToWorldMatrix(), mesh->color, object->layer());
+    else
+      world_.Add(mesh->shape, object->transform()->localToWorldMatrix(), mesh->color, object->layer());
   }
+  world_.FinishFrame();
   mesh_->UploadVertices(world_.vertices());
+  const WorldMesh::FixedChanges changes = world_.TakeFixedChanges();
+  if (changes.resized || changes.vertexTo > changes.vertexFrom) mesh_->UploadFixed(world_, changes);
 }
 
 // Opaque shapes first, nearest first, unblended: a software rasteriser
-// skips the shading of every pixel something nearer already covers. Then the
-// see-through ones, farthest first, blended over them.
-size_t SceneRenderer::DrawFiltered(const DrawFilter& filter, const Vector3* eye) {
+// skips the shading of every pixel something nearer already covers. Then
+// the sky where nothing covers it, then the see-through shapes, farthest
+// first, blended over them.
+size_t SceneRenderer::DrawFiltered(const DrawFilter& filter, const Vector3* eye, const ScenePass* sky) {
   opaque_.clear();
   seeThrough_.clear();
   for (size_t i = 0; i < world_.count(); ++i) {
@@ -124,12 +184,15 @@ size_t SceneRenderer::DrawFiltered(const DrawFilter& filter, const Vector3* eye)
   }
   glDisable(GL_BLEND);
   DrawSorted(opaque_, eye != nullptr, false);
+  if (sky) DrawSky(*sky);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   DrawSorted(seeThrough_, eye != nullptr, true);
   return opaque_.size() + seeThrough_.size();
 }
 
+// The nearest come first either way: the moving shapes, which are most of
+// what stands near the eye, before the still town.
 void SceneRenderer::DrawSorted(std::vector<Keyed>& order, bool sort, bool farthestFirst) {
   if (order.empty()) return;
   if (sort)
@@ -137,8 +200,34 @@ void SceneRenderer::DrawSorted(std::vector<Keyed>& order, bool sort, bool farthe
       return farthestFirst ? a.key > b.key : a.key < b.key;
     });
   triangles_.clear();
-  for (const Keyed& item : order) world_.AppendTriangles(item.index, triangles_);
+  fixedRanges_.clear();
+  for (const Keyed& item : order) {
+    if (world_.placed(item.index).fixed)
+      fixedRanges_.push_back(world_.FixedTriangles(item.index));
+    else
+      world_.AppendTriangles(item.index, triangles_);
+  }
+  if (farthestFirst) mesh_->DrawFixed(fixedRanges_);
   mesh_->Draw(triangles_);
+  if (!farthestFirst) mesh_->DrawFixed(fixedRanges_);
+}
+
+void SceneRenderer::DrawSky(const ScenePass& pass) {
+  const Matrix4 viewProjection = pass.band * pass.eye.ViewProjection();
+  const Matrix4 inverse = glm::inverse(viewProjection);
+  sky_->Use();
+  glUniformMatrix4fv(sky_->Uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
+  glUniform3fv(sky_->Uniform("uEye"), 1, glm::value_ptr(pass.eye.position));
+  SetColor(*sky_, "uSkyHorizon", look_.skyHorizon);
+  SetColor(*sky_, "uSkyZenith", look_.skyZenith);
+  glDepthMask(GL_FALSE);
+  glDepthFunc(GL_LEQUAL);
+  glBindVertexArray(skyVertexArray_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  scene_->Use();
 }
 
 void SceneRenderer::SetUniforms(const ShaderProgram& shader, const ScenePass& pass) const {
@@ -146,9 +235,14 @@ void SceneRenderer::SetUniforms(const ShaderProgram& shader, const ScenePass& pa
   const Vector3 towardsLight = TowardsLight();
   glUniformMatrix4fv(shader.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniform3fv(shader.Uniform("uTowardsLight"), 1, glm::value_ptr(towardsLight));
-  glUniform3f(shader.Uniform("uFogColor"), kSky.r, kSky.g, kSky.b);
+  glUniform3fv(shader.Uniform("uEye"), 1, glm::value_ptr(pass.eye.position));
+  SetColor(shader, "uSunColor", look_.sun, look_.sunStrength);
+  SetColor(shader, "uSkyLight", look_.skyLight, look_.skyStrength);
+  SetColor(shader, "uGroundLight", look_.shadow, look_.skyStrength);
+  SetColor(shader, "uSkyHorizon", look_.skyHorizon);
+  SetColor(shader, "uSkyZenith", look_.skyZenith);
   const float far = pass.eye.farPlane;
-  const Vector2 fog = pass.fog ? Ramp(far * 0.6f, far) : Vector2(0, 0);
+  const Vector2 fog = pass.fog ? Ramp(far * look_.fogStart, far) : Vector2(0, 0);
   glUniform2fv(shader.Uniform("uFog"), 1, glm::value_ptr(fog));
   if (&shader != shadowed_.get()) return;
   glUniformMatrix4fv(shader.Uniform("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(pass.light->viewProjection));
@@ -170,10 +264,11 @@ size_t SceneRenderer::Draw(const ScenePass& pass) {
   glFrontFace(GL_CW);
   const bool shadows = pass.shadows && pass.light;
   const ShaderProgram& shader = shadows ? *shadowed_ : *lit_;
+  scene_ = &shader;
   shader.Use();
   SetUniforms(shader, pass);
-  const size_t drawn =
-      DrawFiltered(DrawFilter::ForCamera(pass.eye, pass.layers, pass.heightPixels, pass.band), &pass.eye.position);
+  const size_t drawn = DrawFiltered(DrawFilter::ForCamera(pass.eye, pass.layers, pass.heightPixels, pass.band),
+                                    &pass.eye.position, pass.sky ? &pass : nullptr);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
@@ -181,7 +276,7 @@ size_t SceneRenderer::Draw(const ScenePass& pass) {
 }
 
 size_t SceneRenderer::DrawCasters(const LightSpace& light, int mapSize, uint32_t layers) {
-  return DrawFiltered(DrawFilter::ForLight(light, mapSize, layers), nullptr);
+  return DrawFiltered(DrawFilter::ForLight(light, mapSize, layers), nullptr, nullptr);
 }
 
 void SceneRenderer::CollectWarmUpSet() {
