@@ -81,31 +81,53 @@ void MeshBuilder::Gable(Vector3 lo, Vector3 hi, float eaves, bool alongX, Color 
   }
 }
 
-void MeshBuilder::Cylinder(Vector3 base, float radius, float height, int sides, Color side, Color top) {
-  sides = std::max(sides, 3);
-  const Vector3 up(0, height, 0), lid = base + up;
-  for (int s = 0; s < sides; ++s) {
-    const float a0 = kTau * static_cast<float>(s) / static_cast<float>(sides);
-    const float a1 = kTau * static_cast<float>(s + 1) / static_cast<float>(sides);
-    const Vector3 p0 = base + Around(a0) * radius, p1 = base + Around(a1) * radius;
-    const Vector3 out = Around((a0 + a1) / 2);
-    Quad(p0, p1, p1 + up, p0 + up, out, side);
-    Triangle(lid, p0 + up, p1 + up, {0, 1, 0}, top);
-    Triangle(base, p0, p1, {0, -1, 0}, side);
-  }
+void MeshBuilder::Polygon(const std::vector<Vector3>& corners, Vector3 outward, Color color) {
+  if (corners.size() < 3) return;
+  Vector3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+  const bool reversed = glm::dot(normal, outward) < 0;
+  const float length = glm::length(normal);
+  if (length < 1e-12f) return;
+  normal = (reversed ? -normal : normal) / length;
+  const auto base = static_cast<uint32_t>(mesh_.vertices.size());
+  for (const Vector3& p : corners) AddVertex(p, normal, color);
+  for (uint32_t k = 1; k + 1 < corners.size(); ++k)
+    mesh_.indices.insert(mesh_.indices.end(), {base, base + (reversed ? k + 1 : k), base + (reversed ? k : k + 1)});
 }
 
-void MeshBuilder::Cone(Vector3 base, float radius, float height, int sides, Color color) {
+namespace {
+
+std::vector<Vector3> Ring(Vector3 centre, float radius, int sides) {
+  std::vector<Vector3> ring;
+  for (int s = 0; s < sides; ++s) ring.push_back(centre + Around(kTau * static_cast<float>(s) / static_cast<float>(sides)) * radius);
+  return ring;
+}
+
+}  // namespace
+
+void MeshBuilder::Cylinder(Vector3 base, float radius, float height, int sides, Color side, Color top) {
+  sides = std::max(sides, 3);
+  const Vector3 up(0, height, 0);
+  const std::vector<Vector3> ring = Ring(base, radius, sides);
+  for (int s = 0; s < sides; ++s) {
+    const Vector3 p0 = ring[s], p1 = ring[(s + 1) % sides];
+    Quad(p0, p1, p1 + up, p0 + up, (p0 + p1) * 0.5f - base, side);
+  }
+  std::vector<Vector3> lid = ring;
+  for (Vector3& p : lid) p += up;
+  Polygon(lid, {0, 1, 0}, top);
+  Polygon(ring, {0, -1, 0}, side);
+}
+
+void MeshBuilder::Cone(Vector3 base, float radius, float height, int sides, Color color, bool withBase) {
   sides = std::max(sides, 3);
   const Vector3 tip = base + Vector3(0, height, 0);
+  const std::vector<Vector3> ring = Ring(base, radius, sides);
   for (int s = 0; s < sides; ++s) {
-    const float a0 = kTau * static_cast<float>(s) / static_cast<float>(sides);
-    const float a1 = kTau * static_cast<float>(s + 1) / static_cast<float>(sides);
-    const Vector3 p0 = base + Around(a0) * radius, p1 = base + Around(a1) * radius;
-    const Vector3 out = Around((a0 + a1) / 2) * height + Vector3(0, radius, 0);
+    const Vector3 p0 = ring[s], p1 = ring[(s + 1) % sides];
+    const Vector3 out = ((p0 + p1) * 0.5f - base) * height + Vector3(0, radius * radius, 0);
     Triangle(p0, p1, tip, out, color);
-    Triangle(base, p0, p1, {0, -1, 0}, color);
   }
+  if (withBase) Polygon(ring, {0, -1, 0}, color);
 }
 
 std::shared_ptr<Mesh> MeshBuilder::Build() {

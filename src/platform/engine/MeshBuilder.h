@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/engine/Mesh.h"
 
@@ -41,7 +42,10 @@ class MeshBuilder {
   void Gable(Vector3 min, Vector3 max, float eaves, bool alongX, Color walls, Color roof);
   // Upright round solids of `sides` facets standing on base.
   void Cylinder(Vector3 base, float radius, float height, int sides, Color side, Color top);
-  void Cone(Vector3 base, float radius, float height, int sides, Color color);
+  // withBase false leaves the disc underneath out (a tree crown seen from the street).
+  void Cone(Vector3 base, float radius, float height, int sides, Color color, bool withBase = true);
+  // A flat convex polygon, its corners in turn; one vertex per corner.
+  void Polygon(const std::vector<Vector3>& corners, Vector3 outward, Color color);
 
   bool empty() const { return mesh_.vertices.empty(); }
   size_t vertexCount() const { return mesh_.vertices.size(); }

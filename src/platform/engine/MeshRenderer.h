@@ -33,6 +33,10 @@ class MeshRenderer : public Component {
   // Drawn instead of shape when set, its vertex colours tinted by color. A
   // mesh that never moves costs the renderer nothing a frame after its first.
   std::shared_ptr<const Mesh> mesh;
+  // Metres from the eye beyond which it is not drawn (0: no limit): small
+  // detail that the distance and the fog would hide anyway.
+  float drawDistance = 0;
+  bool castShadows = true;
 
   // The shape's extent in its own units, before the object's scale.
   static Vector3 UnitSize(PrimitiveShape shape);

@@ -42,7 +42,7 @@ void WorldMesh::Add(PrimitiveShape shape, const Matrix4& model, Color color, int
   const glm::mat3 linear(model);
   const float determinant = glm::determinant(linear);
   items_.push_back({shape, static_cast<uint32_t>(vertices_.size()), determinant < 0});
-  placed_.push_back({SphereAround(shape, model), layer, color.a < 1, false});
+  placed_.push_back({SphereAround(shape, model), layer, color.a < 1, false, true, 0, false});
   const glm::mat3 normals = NormalMatrix(linear, determinant);
   WorldVertex tint{};
   PackColor(color, tint.color);
@@ -60,12 +60,14 @@ void WorldMesh::Add(const std::shared_ptr<const Mesh>& mesh, const Matrix4& mode
   if (at < fixed_.size() && fixed_[at].mesh == mesh) {
     Fixed& entry = fixed_[at];
     if (entry.model != model || !(entry.color == color)) {
+      RestoreFixedCopy();
       entry.model = model;
       entry.color = color;
       PlaceFixed(entry);
     }
   } else {
     // Something new from here on: everything after it is placed afresh.
+    RestoreFixedCopy();
     if (at < fixed_.size()) {
       fixedVertices_.resize(fixed_[at].firstVertex);
       fixedIndices_.resize(fixed_[at].firstIndex);
@@ -82,11 +84,19 @@ void WorldMesh::Add(const std::shared_ptr<const Mesh>& mesh, const Matrix4& mode
   const Fixed& entry = fixed_[at];
   const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
   items_.push_back({PrimitiveShape::Cube, static_cast<uint32_t>(at), mirrored});
-  placed_.push_back({entry.bounds, layer, color.a < 1, true});
+  placed_.push_back({entry.bounds, layer, color.a < 1, true, true, 0, false});
+}
+
+void WorldMesh::LimitLast(float drawDistance, bool castsShadows, bool glow) {
+  if (placed_.empty()) return;
+  placed_.back().drawDistance = drawDistance;
+  placed_.back().castsShadows = castsShadows;
+  placed_.back().glow = glow;
 }
 
 void WorldMesh::FinishFrame() {
   if (fixedCursor_ >= fixed_.size()) return;
+  RestoreFixedCopy();
   fixedVertices_.resize(fixed_[fixedCursor_].firstVertex);
   fixedIndices_.resize(fixed_[fixedCursor_].firstIndex);
   fixed_.resize(fixedCursor_);
@@ -132,6 +142,22 @@ void WorldMesh::MarkDirty(const Fixed& entry) {
   changes_.vertexTo = std::max(changes_.vertexTo, vertexTo);
   changes_.indexFrom = std::min<size_t>(changes_.indexFrom, entry.firstIndex);
   changes_.indexTo = std::max(changes_.indexTo, indexTo);
+}
+
+void WorldMesh::ReleaseFixedCopy() {
+  fixedVertices_.clear();
+  fixedVertices_.shrink_to_fit();
+  copyReleased_ = true;
+}
+
+void WorldMesh::RestoreFixedCopy() {
+  if (!copyReleased_) return;
+  copyReleased_ = false;
+  size_t count = 0;
+  for (const Fixed& entry : fixed_) count += entry.mesh->vertices.size();
+  fixedVertices_.resize(count);
+  for (Fixed& entry : fixed_) PlaceFixed(entry);
+  changes_.resized = true;
 }
 
 WorldMesh::FixedChanges WorldMesh::TakeFixedChanges() {

@@ -34,6 +34,9 @@ class WorldMesh {
     int layer = 0;
     bool seeThrough = false;  // alpha below 1: drawn blended, after the rest
     bool fixed = false;       // a mesh, in the fixed part
+    bool castsShadows = true;
+    float drawDistance = 0;  // from the eye; 0: no limit
+    bool glow = false;       // unlit, and little fog: what the player must find
   };
   // What of the fixed part changed since the last TakeFixedChanges.
   struct FixedChanges {
@@ -53,6 +56,8 @@ class WorldMesh {
   void Add(PrimitiveShape shape, const Matrix4& model, Color color, int layer);
   // A mesh placed by model, its vertex colours tinted by color.
   void Add(const std::shared_ptr<const Mesh>& mesh, const Matrix4& model, Color color, int layer);
+  // Limits and looks of the shape or mesh added last (see MeshRenderer).
+  void LimitLast(float drawDistance, bool castsShadows, bool glow = false);
   // Ends a frame's adding: meshes not added again since Clear are let go.
   void FinishFrame();
 
@@ -63,11 +68,16 @@ class WorldMesh {
   // seen from outside in the world (mirrored placements turned back).
   void AppendTriangles(size_t index, std::vector<uint32_t>& indices) const;
 
+  // Empty after ReleaseFixedCopy, until the next change.
   std::span<const WorldVertex> fixedVertices() const { return fixedVertices_; }
   std::span<const uint32_t> fixedIndices() const { return fixedIndices_; }
   // The triangles of mesh number index (placed(index).fixed) in fixedIndices.
   IndexRange FixedTriangles(size_t index) const;
   FixedChanges TakeFixedChanges();
+  // Frees the placed copy of the meshes once it is uploaded: the meshes keep
+  // their own vertices, and a change to any of them later places them all
+  // again (a still town changes only when the scene does).
+  void ReleaseFixedCopy();
 
  private:
   struct Item {
@@ -83,6 +93,8 @@ class WorldMesh {
     uint32_t firstVertex = 0, firstIndex = 0;
   };
   void PlaceFixed(Fixed& entry);
+  // Before a change: brings the released copy back.
+  void RestoreFixedCopy();
   void MarkDirty(const Fixed& entry);
 
   std::array<PrimitiveMesh, kPrimitiveShapeCount> shapes_;
@@ -95,6 +107,7 @@ class WorldMesh {
   std::vector<WorldVertex> fixedVertices_;
   std::vector<uint32_t> fixedIndices_;
   FixedChanges changes_;
+  bool copyReleased_ = false;
 };
 
 }  // namespace engine

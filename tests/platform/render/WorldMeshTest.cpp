@@ -134,5 +134,26 @@ TEST(WorldMeshTest, AMovedMeshIsPlacedAgainInItsOwnRangeAndADroppedOneLetGo) {
   EXPECT_EQ(world.fixedIndices().size(), 3u);
 }
 
+TEST(WorldMeshTest, AReleasedCopyComesBackWholeWhenAnyMeshChanges) {
+  WorldMesh world;
+  const auto mesh = Triangle();
+  Frame(world, {mesh, mesh}, Matrix4(1));
+  world.TakeFixedChanges();
+  world.ReleaseFixedCopy();
+  EXPECT_TRUE(world.fixedVertices().empty());
+  Frame(world, {mesh, mesh}, Matrix4(1));
+  EXPECT_TRUE(world.fixedVertices().empty()) << "unchanged: nothing placed again";
+  EXPECT_FALSE(world.TakeFixedChanges().resized);
+
+  world.Clear();
+  world.Add(mesh, Matrix4(1), {1, 0.5f, 1, 1}, 3);
+  world.Add(mesh, glm::translate(Matrix4(1), Vector3(0, 2, 0)), {1, 0.5f, 1, 1}, 3);
+  world.FinishFrame();
+  EXPECT_TRUE(world.TakeFixedChanges().resized) << "everything goes up again";
+  ASSERT_EQ(world.fixedVertices().size(), 6u);
+  EXPECT_NEAR(world.fixedVertices()[1].position.x, 1, 1e-5f) << "the first, placed again as it was";
+  EXPECT_NEAR(world.fixedVertices()[5].position.y, 3, 1e-5f) << "the second, moved";
+}
+
 }  // namespace
 }  // namespace engine

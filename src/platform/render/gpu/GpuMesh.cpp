@@ -60,50 +60,26 @@ void GpuMesh::UploadVertices(std::span<const WorldVertex> vertices) {
 
 void GpuMesh::UploadFixed(const WorldMesh& world, const WorldMesh::FixedChanges& changes) {
   const auto vertices = world.fixedVertices();
-  const auto indices = world.fixedIndices();
-  glBindVertexArray(fixed_.vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, fixed_.vertexBuffer);
-  if (changes.resized) {
+  if (changes.resized)
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-                 GL_STATIC_DRAW);
-  } else {
-    if (changes.vertexTo > changes.vertexFrom)
-      glBufferSubData(GL_ARRAY_BUFFER, Bytes<WorldVertex>(changes.vertexFrom),
-                      Bytes<WorldVertex>(changes.vertexTo - changes.vertexFrom), vertices.data() + changes.vertexFrom);
-    if (changes.indexTo > changes.indexFrom)
-      glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, Bytes<uint32_t>(changes.indexFrom),
-                      Bytes<uint32_t>(changes.indexTo - changes.indexFrom), indices.data() + changes.indexFrom);
-  }
-  glBindVertexArray(0);
+  else if (changes.vertexTo > changes.vertexFrom)
+    glBufferSubData(GL_ARRAY_BUFFER, Bytes<WorldVertex>(changes.vertexFrom),
+                    Bytes<WorldVertex>(changes.vertexTo - changes.vertexFrom), vertices.data() + changes.vertexFrom);
 }
 
-void GpuMesh::Draw(std::span<const uint32_t> triangles) {
+void GpuMesh::Draw(std::span<const uint32_t> triangles) { DrawFrom(frame_, triangles); }
+
+void GpuMesh::DrawFixed(std::span<const uint32_t> triangles) { DrawFrom(fixed_, triangles); }
+
+// One list of triangles a call: under a software rasteriser every draw call
+// costs its own set-up, more than copying the indices does.
+void GpuMesh::DrawFrom(const Buffers& buffers, std::span<const uint32_t> triangles) {
   if (triangles.empty()) return;
-  glBindVertexArray(frame_.vertexArray);
+  glBindVertexArray(buffers.vertexArray);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(),
                GL_STREAM_DRAW);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles.size()), GL_UNSIGNED_INT, nullptr);
-  glBindVertexArray(0);
-}
-
-void GpuMesh::DrawFixed(std::span<const WorldMesh::IndexRange> ranges) {
-  if (ranges.empty()) return;
-  counts_.clear();
-  offsets_.clear();
-  for (const WorldMesh::IndexRange& range : ranges) {
-    // Neighbours in the buffer join into one range.
-    if (!counts_.empty() && Offset((range.first) * sizeof(uint32_t)) ==
-                                static_cast<const char*>(offsets_.back()) + counts_.back() * sizeof(uint32_t)) {
-      counts_.back() += static_cast<int>(range.count);
-      continue;
-    }
-    counts_.push_back(static_cast<int>(range.count));
-    offsets_.push_back(Offset(range.first * sizeof(uint32_t)));
-  }
-  glBindVertexArray(fixed_.vertexArray);
-  glMultiDrawElements(GL_TRIANGLES, counts_.data(), GL_UNSIGNED_INT, offsets_.data(),
-                      static_cast<GLsizei>(counts_.size()));
   glBindVertexArray(0);
 }
 

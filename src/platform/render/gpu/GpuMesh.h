@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "platform/render/WorldMesh.h"
 
@@ -24,8 +23,8 @@ class GpuMesh {
   // With the bound program, whose attribute slots are the scene shader's:
   // 0 position, 1 normal, 2 colour.
   void Draw(std::span<const uint32_t> triangles);
-  // Ranges of the fixed part's indices, in one call.
-  void DrawFixed(std::span<const WorldMesh::IndexRange> ranges);
+  // Triangles of the fixed part (indices into its vertices).
+  void DrawFixed(std::span<const uint32_t> triangles);
 
  private:
   struct Buffers {
@@ -33,10 +32,9 @@ class GpuMesh {
   };
   static Buffers MakeBuffers();
   static void Delete(Buffers& buffers);
+  static void DrawFrom(const Buffers& buffers, std::span<const uint32_t> triangles);
 
   Buffers frame_, fixed_;
-  std::vector<int> counts_;
-  std::vector<const void*> offsets_;
 };
 
 }  // namespace engine

@@ -33,6 +33,7 @@ uniform vec3 uSkyLight;
 uniform vec3 uGroundLight;
 uniform vec3 uSkyHorizon;
 uniform vec3 uSkyZenith;
+uniform float uGlow;
 out vec3 vAmbient;
 out vec3 vSunlit;
 out vec3 vFogColor;
@@ -48,8 +49,8 @@ void main() {
   vec3 normal = aNormal;
   float facing = max(dot(normal, uTowardsLight), 0.0);
   vec3 sky = mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5);
-  vAmbient = aColor.rgb * sky;
-  vSunlit = aColor.rgb * uSunColor * facing;
+  vAmbient = mix(aColor.rgb * sky, aColor.rgb, uGlow);
+  vSunlit = aColor.rgb * uSunColor * facing * (1.0 - uGlow);
   vAlpha = aColor.a;
   highp vec3 view = aPosition - uEye;
   float rise = clamp(view.y / max(length(view), 0.001), 0.0, 1.0);
@@ -120,6 +121,12 @@ void main() {
 
 constexpr const char* kShadowsDefine = "#define SHADOWS 1\n";
 
+// MeshRenderer::material for shapes drawn unlit and nearly unfogged.
+constexpr const char* kGlowMaterial = "Glow";
+
+// Metres from the eye within which moving shapes are drawn before the town.
+constexpr float kNearMoving = 25;
+
 // Scale and offset that take x from start..end to 0..1.
 Vector2 Ramp(float start, float end) { return {1 / (end - start), -start / (end - start)}; }
 
@@ -158,15 +165,22 @@ void SceneRenderer::Collect() {
     if (object->IsDestroyed() || !object->activeInHierarchy()) continue;
     const auto* mesh = object->GetComponent<MeshRenderer>();
     if (!mesh || !mesh->enabled()) continue;
+    if (mesh->mesh && mesh->mesh->indices.empty()) continue;
     if (mesh->mesh)
       world_.Add(mesh->mesh, object->transform()->localToWorldMatrix(), mesh->color, object->layer());
     else
       world_.Add(mesh->shape, object->transform()->localToWorldMatrix(), mesh->color, object->layer());
+    const bool glow = mesh->material == kGlowMaterial;
+    if (mesh->drawDistance > 0 || !mesh->castShadows || glow)
+      world_.LimitLast(mesh->drawDistance, mesh->castShadows, glow);
   }
   world_.FinishFrame();
   mesh_->UploadVertices(world_.vertices());
   const WorldMesh::FixedChanges changes = world_.TakeFixedChanges();
-  if (changes.resized || changes.vertexTo > changes.vertexFrom) mesh_->UploadFixed(world_, changes);
+  if (changes.resized || changes.vertexTo > changes.vertexFrom) {
+    mesh_->UploadFixed(world_, changes);
+    world_.ReleaseFixedCopy();
+  }
 }
 
 // Opaque shapes first, nearest first, unblended: a software rasteriser
@@ -176,11 +190,16 @@ void SceneRenderer::Collect() {
 size_t SceneRenderer::DrawFiltered(const DrawFilter& filter, const Vector3* eye, const ScenePass* sky) {
   opaque_.clear();
   seeThrough_.clear();
+  glowing_.clear();
   for (size_t i = 0; i < world_.count(); ++i) {
     const WorldMesh::Placed& placed = world_.placed(i);
     if (!filter.Keeps(placed.bounds, placed.layer)) continue;
+    if (!eye && !placed.castsShadows) continue;
     const Vector3 offset = eye ? placed.bounds.center - *eye : Vector3(0);
-    (placed.seeThrough ? seeThrough_ : opaque_).push_back({glm::dot(offset, offset), i});
+    const float reach = placed.drawDistance + placed.bounds.radius;
+    if (eye && placed.drawDistance > 0 && glm::dot(offset, offset) > reach * reach) continue;
+    if (placed.glow && !eye) continue;
+    (placed.glow ? glowing_ : placed.seeThrough ? seeThrough_ : opaque_).push_back({glm::dot(offset, offset), i});
   }
   glDisable(GL_BLEND);
   DrawSorted(opaque_, eye != nullptr, false);
@@ -188,11 +207,18 @@ size_t SceneRenderer::DrawFiltered(const DrawFilter& filter, const Vector3* eye,
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   DrawSorted(seeThrough_, eye != nullptr, true);
-  return opaque_.size() + seeThrough_.size();
+  if (!glowing_.empty() && sky) {
+    SetGlow(*sky, true);
+    DrawSorted(glowing_, true, true);
+    SetGlow(*sky, false);
+  }
+  return opaque_.size() + seeThrough_.size() + glowing_.size();
 }
 
-// The nearest come first either way: the moving shapes, which are most of
-// what stands near the eye, before the still town.
+// Opaque: the moving shapes near the eye first (the bike, the cars beside
+// it), then the still town, then the rest, so that the big shapes far off
+// (the ground) are drawn where the town has not covered them already. See-
+// through: the still town first, then the moving shapes over it.
 void SceneRenderer::DrawSorted(std::vector<Keyed>& order, bool sort, bool farthestFirst) {
   if (order.empty()) return;
   if (sort)
@@ -200,16 +226,34 @@ void SceneRenderer::DrawSorted(std::vector<Keyed>& order, bool sort, bool farthe
       return farthestFirst ? a.key > b.key : a.key < b.key;
     });
   triangles_.clear();
-  fixedRanges_.clear();
+  fixedTriangles_.clear();
+  const auto fixedIndices = world_.fixedIndices();
+  bool nearDrawn = farthestFirst;
   for (const Keyed& item : order) {
-    if (world_.placed(item.index).fixed)
-      fixedRanges_.push_back(world_.FixedTriangles(item.index));
-    else
+    if (!nearDrawn && item.key > kNearMoving * kNearMoving) {
+      mesh_->Draw(triangles_);
+      triangles_.clear();
+      nearDrawn = true;
+    }
+    if (!world_.placed(item.index).fixed) {
       world_.AppendTriangles(item.index, triangles_);
+      continue;
+    }
+    const WorldMesh::IndexRange range = world_.FixedTriangles(item.index);
+    fixedTriangles_.insert(fixedTriangles_.end(), fixedIndices.begin() + range.first,
+                           fixedIndices.begin() + range.first + range.count);
   }
-  if (farthestFirst) mesh_->DrawFixed(fixedRanges_);
+  mesh_->DrawFixed(fixedTriangles_);
   mesh_->Draw(triangles_);
-  if (!farthestFirst) mesh_->DrawFixed(fixedRanges_);
+}
+
+// Glowing shapes are drawn last, blended, their colour as it is and fogged
+// only near the far plane, so a beacon reads across the town.
+void SceneRenderer::SetGlow(const ScenePass& pass, bool on) {
+  glUniform1f(scene_->Uniform("uGlow"), on ? 1.0f : 0.0f);
+  const float far = pass.eye.farPlane;
+  const Vector2 fog = !pass.fog ? Vector2(0, 0) : on ? Ramp(far * 0.8f, far * 1.6f) : Ramp(far * look_.fogStart, far);
+  glUniform2fv(scene_->Uniform("uFog"), 1, glm::value_ptr(fog));
 }
 
 void SceneRenderer::DrawSky(const ScenePass& pass) {
@@ -244,6 +288,7 @@ void SceneRenderer::SetUniforms(const ShaderProgram& shader, const ScenePass& pa
   const float far = pass.eye.farPlane;
   const Vector2 fog = pass.fog ? Ramp(far * look_.fogStart, far) : Vector2(0, 0);
   glUniform2fv(shader.Uniform("uFog"), 1, glm::value_ptr(fog));
+  glUniform1f(shader.Uniform("uGlow"), 0.0f);
   if (&shader != shadowed_.get()) return;
   glUniformMatrix4fv(shader.Uniform("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(pass.light->viewProjection));
   const float texel = 2 * pass.light->radius / static_cast<float>(pass.shadows->size());

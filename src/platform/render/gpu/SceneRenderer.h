@@ -41,8 +41,8 @@ struct SceneLook {
   Color shadow{0.357f, 0.416f, 0.549f, 1};    // kShadow, the sky light from below
   Color skyZenith{0.31f, 0.608f, 0.878f, 1};  // kSkyZenith
   Color skyHorizon{0.812f, 0.902f, 0.961f, 1};  // kSkyHorizon
-  float sunStrength = 0.6f;
-  float skyStrength = 0.62f;
+  float sunStrength = 0.55f;
+  float skyStrength = 0.78f;
   float fogStart = 0.3f;  // of the far plane's distance
 };
 
@@ -83,6 +83,7 @@ class SceneRenderer {
   // sky: the pass whose sky is drawn after the opaque shapes; none, no sky.
   size_t DrawFiltered(const DrawFilter& filter, const Vector3* eye, const ScenePass* sky);
   void DrawSky(const ScenePass& pass);
+  void SetGlow(const ScenePass& pass, bool on);
   void DrawSorted(std::vector<Keyed>& order, bool sort, bool farthestFirst);
   void SetUniforms(const ShaderProgram& shader, const ScenePass& pass) const;
 
@@ -92,9 +93,9 @@ class SceneRenderer {
   SceneLook look_;
   std::unique_ptr<GpuMesh> mesh_;
   WorldMesh world_;
-  std::vector<Keyed> opaque_, seeThrough_;  // reused each pass
+  std::vector<Keyed> opaque_, seeThrough_, glowing_;  // reused each pass
   std::vector<uint32_t> triangles_;
-  std::vector<WorldMesh::IndexRange> fixedRanges_;
+  std::vector<uint32_t> fixedTriangles_;
 };
 
 }  // namespace engine
