@@ -25,9 +25,9 @@ inline constexpr float kKerbTop = 0.1f;
 inline constexpr float kLawnTop = 0.07f;
 
 // How near detail has to be to be drawn, in metres (MeshRenderer::drawDistance).
-inline constexpr float kRoadPaintReach = 110;
-inline constexpr float kFurnitureReach = 90;
-inline constexpr float kFacadeReach = 120;
+inline constexpr float kRoadPaintReach = 90;
+inline constexpr float kFurnitureReach = 70;
+inline constexpr float kFacadeReach = 85;
 
 // The mesh moved from world metres into the frame of an unturned object at
 // centre scaled by size (each axis of size above zero).

@@ -109,7 +109,7 @@ GameObject* BuildBlocks(GameObject* root, const CityLayout& city) {
                      {block.lot.center.x, kSidewalkTop + 0.005f, block.lot.center.z}, block.lot.size, palette::kGrass,
                      "Grass"),
              ParkMesh(block));
-    if (!furniture[k].empty()) AddDetail(blocks, name + " Street", FurnitureMesh(furniture[k]), kFurnitureReach, true);
+    if (!furniture[k].empty()) AddDetail(blocks, name + " Street", FurnitureMesh(furniture[k]), kFurnitureReach, false);
   }
   return blocks;
 }

@@ -124,6 +124,9 @@ constexpr const char* kShadowsDefine = "#define SHADOWS 1\n";
 // MeshRenderer::material for shapes drawn unlit and nearly unfogged.
 constexpr const char* kGlowMaterial = "Glow";
 
+// Detail's distance key is scaled by this, so it sorts ahead of its wall.
+constexpr float kDetailFirst = 0.6f;
+
 // Metres from the eye within which moving shapes are drawn before the town.
 constexpr float kNearMoving = 25;
 
@@ -199,7 +202,11 @@ size_t SceneRenderer::DrawFiltered(const DrawFilter& filter, const Vector3* eye,
     const float reach = placed.drawDistance + placed.bounds.radius;
     if (eye && placed.drawDistance > 0 && glm::dot(offset, offset) > reach * reach) continue;
     if (placed.glow && !eye) continue;
-    (placed.glow ? glowing_ : placed.seeThrough ? seeThrough_ : opaque_).push_back({glm::dot(offset, offset), i});
+    // Detail (what has a draw distance: panes, paint, furniture) stands in
+    // front of what it decorates; drawn first, it hides the wall behind it
+    // from the rasteriser instead of being shaded over it.
+    const float key = glm::dot(offset, offset) * (placed.drawDistance > 0 ? kDetailFirst : 1.0f);
+    (placed.glow ? glowing_ : placed.seeThrough ? seeThrough_ : opaque_).push_back({key, i});
   }
   glDisable(GL_BLEND);
   DrawSorted(opaque_, eye != nullptr, false);
