@@ -140,17 +140,21 @@ void Landmark(MeshBuilder& b, const Vector3& lo, const Vector3& hi, float roof, 
 
 }  // namespace
 
+// A wall is seen when no other building stands within a few metres in front
+// of it: onto the street, a yard or a park, not onto its neighbour's wall.
 std::vector<std::array<bool, 4>> StreetWalls(const CityLayout& city) {
-  constexpr float kNearLotEdge = 4.0f;  // wider than any plot inset and setback
-  std::vector<std::array<bool, 4>> walls(city.buildings.size(), {false, false, false, false});
+  constexpr float kFront = 5.0f;
+  std::vector<std::array<bool, 4>> walls(city.buildings.size(), {true, true, true, true});
   for (size_t k = 0; k < city.buildings.size(); ++k) {
-    const CityBox& box = city.buildings[k];
-    for (const CityBlock& block : city.blocks) {
-      if (!block.lot.Contains(Vector3(box.center.x, block.lot.center.y, box.center.z))) continue;
-      const Vector3 lo = box.Min(), hi = box.Max(), lotLo = block.lot.Min(), lotHi = block.lot.Max();
-      walls[k] = {lo.z - lotLo.z < kNearLotEdge, lotHi.x - hi.x < kNearLotEdge, lotHi.z - hi.z < kNearLotEdge,
-                  lo.x - lotLo.x < kNearLotEdge};
-      break;
+    const Vector3 lo = city.buildings[k].Min(), hi = city.buildings[k].Max();
+    const CityBox fronts[4] = {CityBox::FromMinMax({lo.x, 0, lo.z - kFront}, {hi.x, 1, lo.z}),
+                               CityBox::FromMinMax({hi.x, 0, lo.z}, {hi.x + kFront, 1, hi.z}),
+                               CityBox::FromMinMax({lo.x, 0, hi.z}, {hi.x, 1, hi.z + kFront}),
+                               CityBox::FromMinMax({lo.x - kFront, 0, lo.z}, {lo.x, 1, hi.z})};
+    for (size_t other = 0; other < city.buildings.size(); ++other) {
+      if (other == k) continue;
+      for (int wall = 0; wall < 4; ++wall)
+        if (walls[k][wall] && fronts[wall].Overlaps(city.buildings[other])) walls[k][wall] = false;
     }
   }
   return walls;

@@ -49,10 +49,11 @@ std::shared_ptr<engine::Mesh> FurnitureMesh(const std::vector<const StreetItem*>
 struct BuildingArt {
   std::shared_ptr<engine::Mesh> shell, detail;
 };
-// street[k]: wall k (south, east, north, west) looks onto a street, and gets
-// windows and a shop front; the others face their neighbours.
+// street[k]: wall k (south, east, north, west) is seen (onto a street, a
+// yard, a park) and gets windows and a shop front; the others face their
+// neighbours across an alley.
 BuildingArt BuildingMeshes(const CityBox& box, size_t index, bool landmark, const std::array<bool, 4>& street);
-// Which walls of each building look onto a street (see BuildingMeshes).
+// Which walls of each building are seen (see BuildingMeshes).
 std::vector<std::array<bool, 4>> StreetWalls(const CityLayout& city);
 // The buildings that are landmarks: the tallest of each quarter of town.
 std::vector<bool> LandmarkBuildings(const CityLayout& city);
