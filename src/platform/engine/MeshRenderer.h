@@ -1,6 +1,6 @@
 // What an object looks like: one primitive shape in a colour or a named
-// material, drawn by the desktop renderer through the object's transform.
-// Pure data; headless runs carry it and draw nothing.
+// material, or a mesh made by code, drawn by the desktop renderer through the
+// object's transform. Pure data; headless runs carry it and draw nothing.
 #pragma once
 
 #include <memory>
@@ -9,6 +9,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Mesh.h"
 
 namespace engine {
 
@@ -35,6 +36,13 @@ class MeshRenderer : public Component {
   std::string material;  // a material the renderer knows by name; empty: plain colour
   // Set by game code that tunes the surface's look through named properties.
   std::shared_ptr<Material> sharedMaterial;
+  // Drawn instead of shape when set, its vertex colours tinted by color. A
+  // mesh that never moves costs the renderer nothing a frame after its first.
+  std::shared_ptr<const Mesh> mesh;
+  // Metres from the eye beyond which it is not drawn (0: no limit): small
+  // detail that the distance and the fog would hide anyway.
+  float drawDistance = 0;
+  bool castShadows = true;
 
   // The shape's extent in its own units, before the object's scale.
   static Vector3 UnitSize(PrimitiveShape shape);

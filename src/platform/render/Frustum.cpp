@@ -6,14 +6,22 @@
 namespace engine {
 
 BoundingSphere SphereAround(PrimitiveShape shape, const Matrix4& model) {
-  const Vector3 half = MeshRenderer::UnitSize(shape) * 0.5f;
+  return SphereAround(Vector3(0), MeshRenderer::UnitSize(shape) * 0.5f, model);
+}
+
+BoundingSphere SphereAround(const Mesh& mesh, const Matrix4& model) {
+  return SphereAround((mesh.boundsMin + mesh.boundsMax) * 0.5f, (mesh.boundsMax - mesh.boundsMin) * 0.5f, model);
+}
+
+BoundingSphere SphereAround(const Vector3& centre, const Vector3& half, const Matrix4& model) {
   const Vector3 a = Vector3(model[0]) * half.x, b = Vector3(model[1]) * half.y, c = Vector3(model[2]) * half.z;
   // The farthest corner of the placed box; exact even when a parent's
   // scale shears it.
   const float radius = std::max(std::max(glm::length(a + b + c), glm::length(a + b - c)),
                                 std::max(glm::length(a - b + c), glm::length(a - b - c)));
   const float halfHeight = std::abs(a.y) + std::abs(b.y) + std::abs(c.y);
-  return {Vector3(model[3]), radius, model[3].y + halfHeight};
+  const Vector3 placed(model * Vector4(centre, 1));
+  return {placed, radius, placed.y + halfHeight};
 }
 
 Frustum::Frustum(const Matrix4& m) {

@@ -18,6 +18,10 @@ struct BoundingSphere {
 
 // The sphere round a unit primitive placed by a model matrix (scale included).
 BoundingSphere SphereAround(PrimitiveShape shape, const Matrix4& model);
+// The sphere round a box (its centre and half size in model's units) placed by model.
+BoundingSphere SphereAround(const Vector3& centre, const Vector3& half, const Matrix4& model);
+// The sphere round a mesh placed by model (its bounds as the mesh has them).
+BoundingSphere SphereAround(const Mesh& mesh, const Matrix4& model);
 
 class Frustum {
  public:

@@ -8,10 +8,12 @@ namespace engine {
 
 namespace {
 
-constexpr int kSegments = 24;  // around the y axis
-constexpr int kRings = 12;     // pole to pole on a sphere
-// The low-poly shapes' facets: few enough to read as facets, and a multiple of
-// four so that they still fill their unit size on every axis.
+// Few sides, each a flat facet (the art style's low-poly look, and fewer
+// vertices for the software rasteriser than smooth round shapes).
+constexpr int kSegments = 12;  // around the y axis
+constexpr int kRings = 6;      // pole to pole on a sphere
+// The low-poly shapes: fewer facets still, and a multiple of four so that
+// they fill their unit size on every axis.
 constexpr int kLowSegments = 12;
 constexpr int kLowSphereSegments = 8;
 constexpr int kLowRings = 6;
@@ -44,23 +46,31 @@ PrimitiveMesh Plane() {
   return mesh;
 }
 
-// A grid of rings around y: ring r at height heights[r] with radius radii[r],
-// each vertex normal from normals(r, angle).
+// A grid of rings around y: ring r at height heights[r] with radius radii[r].
+// Each quad between two rings is one flat facet with four vertices of its
+// own, its normal the quad's, turned the way normalAt(r, angle) points out.
 template <typename NormalFn>
 void AddLathe(PrimitiveMesh& mesh, const std::vector<float>& heights, const std::vector<float>& radii,
               NormalFn normalAt, int segments = kSegments) {
-  const auto base = static_cast<uint32_t>(mesh.vertices.size());
-  for (size_t r = 0; r < heights.size(); ++r)
-    for (int s = 0; s <= segments; ++s) {
-      const float angle = kTau * static_cast<float>(s) / static_cast<float>(segments);
-      const Vector3 around(std::cos(angle), 0, -std::sin(angle));
-      mesh.vertices.push_back({around * radii[r] + Vector3(0, heights[r], 0), normalAt(r, around)});
-    }
-  const auto row = static_cast<uint32_t>(segments + 1);
-  for (uint32_t r = 0; r + 1 < heights.size(); ++r)
-    for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
-      const uint32_t a = base + r * row + s, b = a + 1, c = a + row, d = c + 1;
-      for (uint32_t i : {a, b, d, a, d, c}) mesh.indices.push_back(i);
+  const auto ringPoint = [&](size_t r, int s) {
+    const float angle = kTau * static_cast<float>(s) / static_cast<float>(segments);
+    return Vector3(std::cos(angle) * radii[r], heights[r], -std::sin(angle) * radii[r]);
+  };
+  for (size_t r = 0; r + 1 < heights.size(); ++r)
+    for (int s = 0; s < segments; ++s) {
+      const Vector3 a = ringPoint(r, s), b = ringPoint(r, s + 1), c = ringPoint(r + 1, s), d = ringPoint(r + 1, s + 1);
+      // The quad's normal from whichever of its triangles has area (a pole's
+      // ring has none on one side).
+      Vector3 face = glm::cross(b - a, d - a);
+      if (glm::length(face) < 1e-9f) face = glm::cross(d - a, c - a);
+      const float middle = kTau * (static_cast<float>(s) + 0.5f) / static_cast<float>(segments);
+      const Vector3 out = normalAt(r, Vector3(std::cos(middle), 0, -std::sin(middle)));
+      if (glm::length(face) < 1e-9f) face = out;
+      face = glm::normalize(face);
+      if (glm::dot(face, out) < 0) face = -face;
+      const auto base = static_cast<uint32_t>(mesh.vertices.size());
+      for (const Vector3& p : {a, b, c, d}) mesh.vertices.push_back({p, face});
+      for (uint32_t i : {0u, 1u, 3u, 0u, 3u, 2u}) mesh.indices.push_back(base + i);
     }
 }
 

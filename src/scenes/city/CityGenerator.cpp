@@ -6,6 +6,7 @@
 #include "scenes/city/DrivingCoursePlanner.h"
 #include "scenes/city/MissionPlanner.h"
 #include "scenes/city/RoadPlanner.h"
+#include "scenes/city/StreetFurniture.h"
 #include "scenes/city/TrafficPlanner.h"
 
 namespace scenes {
@@ -14,7 +15,7 @@ namespace {
 
 // Each stage draws from its own stream, so retuning one stage (more car
 // loops, say) leaves what the others made unchanged.
-enum class Stage : uint32_t { Roads = 1, Blocks, Traffic, Missions, DrivingTests };
+enum class Stage : uint32_t { Roads = 1, Blocks, Traffic, Missions, DrivingTests, Furniture };
 
 CityRandom StreamFor(uint32_t seed, Stage stage) {
   return CityRandom(seed * 0x9E3779B9u + static_cast<uint32_t>(stage) * 0x85EBCA6Bu);
@@ -45,6 +46,9 @@ CityLayout GenerateCity(const CityConfig& config) {
   PlanMissions(grid, missions, city);
   CityRandom tests = StreamFor(config.seed, Stage::DrivingTests);
   PlanDrivingTests(grid, tests, city);
+  // Last: the furniture keeps clear of everything placed before it.
+  CityRandom furniture = StreamFor(config.seed, Stage::Furniture);
+  PlanStreetFurniture(furniture, city);
   SetBounds(grid, city);
   return city;
 }

@@ -14,6 +14,7 @@
 #include "scenes/city/CityPose.h"
 #include "scenes/city/CustomerSite.h"
 #include "scenes/city/RoadGraph.h"
+#include "scenes/city/StreetFurniture.h"
 
 namespace scenes {
 
@@ -108,6 +109,7 @@ struct CityLayout {
   std::vector<CustomerSite> customerSpawns;     // free-ride customers appear at these figures
   std::vector<MissionLayout> missions;          // kMissionSlots entries, entry 0 unused
   std::vector<DrivingTestLayout> drivingTests;  // kDrivingTestSlots entries, entry 0 unused
+  std::vector<StreetItem> furniture;            // lamps, trees, benches, bins, bus stops
 
   // Every parking, destination and hurdle volume (the play area aside).
   std::vector<CityBox> TriggerVolumes() const;

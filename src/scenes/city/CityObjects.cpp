@@ -5,6 +5,8 @@
 
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
+#include "scenes/ArtPalette.h"
+#include "scenes/city/CityArt.h"
 #include "scenes/city/CityConfig.h"
 #include "scenes/city/CityMeshes.h"
 #include "scenes/city/MissionObjects.h"
@@ -18,19 +20,31 @@ using engine::GameObject;
 using engine::PrimitiveShape;
 using engine::Vector3;
 
-const Color kGrass{0.36f, 0.55f, 0.28f};
-const Color kLawn{0.30f, 0.62f, 0.30f};
-const Color kAsphalt{0.20f, 0.20f, 0.22f};
-const Color kPavement{0.62f, 0.62f, 0.60f};
 const Color kSpawnMark{1.0f, 0.55f, 0.1f, 0.6f};
+const Color kWhite{1, 1, 1, 1};  // meshes carry their own colours
 constexpr float kSidewalkTop = 0.03f;
 constexpr float kLowRise = 12.0f;   // metres: brick houses below, concrete blocks above
 constexpr float kHighRise = 30.0f;  // glass towers above
-const std::array<Color, 5> kFacades{{{0.72f, 0.45f, 0.35f},
-                                     {0.80f, 0.76f, 0.66f},
-                                     {0.58f, 0.62f, 0.66f},
-                                     {0.85f, 0.82f, 0.78f},
-                                     {0.48f, 0.52f, 0.60f}}};
+
+// The object's renderer draws mesh (in world metres) instead of its shape.
+engine::MeshRenderer* DrawAs(GameObject* object, std::shared_ptr<engine::Mesh> mesh) {
+  auto* renderer = object->GetComponent<engine::MeshRenderer>();
+  const engine::Transform* t = object->transform();
+  renderer->mesh = ToFrame(std::move(mesh), t->position(), t->lossyScale());
+  renderer->color = kWhite;
+  return renderer;
+}
+
+// Detail of the town drawn near the eye only: an object of its own at the
+// origin, its mesh in world metres.
+void AddDetail(GameObject* parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh, float reach,
+               bool castShadows) {
+  if (mesh->indices.empty()) return;
+  engine::MeshRenderer* renderer =
+      DrawAs(AddMesh(parent, name, PrimitiveShape::Cube, {0, 0, 0}, {1, 1, 1}, kWhite), std::move(mesh));
+  renderer->drawDistance = reach;
+  renderer->castShadows = castShadows;
+}
 
 void AddSolidBox(GameObject* object, const Vector3& size, const Vector3& center = {0, 0, 0}) {
   auto* box = object->AddComponent<engine::BoxCollider>();
@@ -42,7 +56,8 @@ GameObject* BuildGround(GameObject* root, const CityLayout& city) {
   const CityBox& ground = city.ground;
   GameObject* object = CreateAt("Ground", root, Vector3(ground.center.x, 0, ground.center.z));
   AddSolidBox(object, ground.size, {0, ground.center.y, 0});
-  AddMesh(object, "Mesh", PrimitiveShape::Plane, object->transform()->position(), ground.size, kGrass, "Grass");
+  AddMesh(object, "Mesh", PrimitiveShape::Plane, object->transform()->position(), ground.size, palette::kGrass,
+          "Grass");
   return object;
 }
 
@@ -50,29 +65,51 @@ GameObject* BuildRoads(GameObject* root, const CityLayout& city) {
   GameObject* roads = GameObject::Create("Roads", root);
   for (size_t k = 0; k < city.segments.size(); ++k) {
     const CityBox& surface = city.segments[k].carriageway;
-    AddMesh(roads, "Road " + std::to_string(k + 1), PrimitiveShape::Cube, surface.center, surface.size, kAsphalt,
-            "Asphalt");
+    DrawAs(AddMesh(roads, "Road " + std::to_string(k + 1), PrimitiveShape::Cube, surface.center, surface.size,
+                   palette::kAsphalt, "Asphalt"),
+           RoadSegmentMesh(city.segments[k]));
+    AddDetail(roads, "Road " + std::to_string(k + 1) + " Paint", RoadPaintMesh(city.segments[k]), kRoadPaintReach,
+              false);
   }
   for (size_t k = 0; k < city.junctions.size(); ++k) {
     const CityBox& square = city.junctions[k].square;
-    AddMesh(roads, "Junction " + std::to_string(k + 1), PrimitiveShape::Cube, square.center, square.size, kAsphalt,
-            "Asphalt");
+    DrawAs(AddMesh(roads, "Junction " + std::to_string(k + 1), PrimitiveShape::Cube, square.center, square.size,
+                   palette::kAsphalt, "Asphalt"),
+           JunctionMesh(city.junctions[k]));
   }
   return roads;
 }
 
+// The furniture standing on each block's slab, by block.
+std::vector<std::vector<const StreetItem*>> FurnitureByBlock(const CityLayout& city) {
+  std::vector<std::vector<const StreetItem*>> byBlock(city.blocks.size());
+  for (const StreetItem& item : city.furniture)
+    for (size_t k = 0; k < city.blocks.size(); ++k)
+      if (city.blocks[k].lot.GrownFlat(city.sidewalkWidth).FlatDistance(item.position) == 0) {
+        byBlock[k].push_back(&item);
+        break;
+      }
+  return byBlock;
+}
+
 GameObject* BuildBlocks(GameObject* root, const CityLayout& city) {
   GameObject* blocks = GameObject::Create("Blocks", root);
-  for (const CityBlock& block : city.blocks) {
+  const auto furniture = FurnitureByBlock(city);
+  for (size_t k = 0; k < city.blocks.size(); ++k) {
+    const CityBlock& block = city.blocks[k];
     std::string name = "Block " + std::to_string(block.column) + "," + std::to_string(block.row);
     CityBox slab = block.lot.GrownFlat(city.sidewalkWidth);
     Vector3 center(slab.center.x, kSidewalkTop * 0.5f, slab.center.z);
-    AddMesh(blocks, name, PrimitiveShape::Cube, center, {slab.size.x, kSidewalkTop, slab.size.z}, kPavement,
-            "Pavement");
+    DrawAs(AddMesh(blocks, name, PrimitiveShape::Cube, center, {slab.size.x, kSidewalkTop, slab.size.z},
+                   palette::kPavement, "Pavement"),
+           PavementMesh(block, city.sidewalkWidth));
     // Beside its slab, not under it: a child would take on the slab's scale.
     if (block.park)
-      AddMesh(blocks, name + " Lawn", PrimitiveShape::Plane,
-              {block.lot.center.x, kSidewalkTop + 0.005f, block.lot.center.z}, block.lot.size, kLawn, "Grass");
+      DrawAs(AddMesh(blocks, name + " Lawn", PrimitiveShape::Plane,
+                     {block.lot.center.x, kSidewalkTop + 0.005f, block.lot.center.z}, block.lot.size, palette::kGrass,
+                     "Grass"),
+             ParkMesh(block));
+    if (!furniture[k].empty()) AddDetail(blocks, name + " Street", FurnitureMesh(furniture[k]), kFurnitureReach, false);
   }
   return blocks;
 }
@@ -84,13 +121,18 @@ std::string FacadeFor(float height) {
 
 GameObject* BuildBuildings(GameObject* root, const CityLayout& city) {
   GameObject* buildings = GameObject::Create("Buildings", root);
+  const std::vector<bool> landmarks = LandmarkBuildings(city);
+  const std::vector<std::array<bool, 4>> street = StreetWalls(city);
   for (size_t k = 0; k < city.buildings.size(); ++k) {
     const CityBox& box = city.buildings[k];
     GameObject* building = CreateAt("Building " + std::to_string(k + 1), buildings, box.center);
     building->SetTag("Building");
     AddSolidBox(building, box.size);
-    AddMesh(building, "Mesh", PrimitiveShape::Cube, box.center, box.size, kFacades[k % kFacades.size()],
-            FacadeFor(box.size.y));
+    BuildingArt art = BuildingMeshes(box, k, landmarks[k], street[k]);
+    DrawAs(AddMesh(building, "Mesh", PrimitiveShape::Cube, box.center, box.size,
+                   palette::kWalls[k % std::size(palette::kWalls)], FacadeFor(box.size.y)),
+           std::move(art.shell));
+    AddDetail(building, "Facade", std::move(art.detail), kFacadeReach, false);
   }
   return buildings;
 }

@@ -57,6 +57,7 @@ void BindGamePlaySceneTypes() {
   registry.Class<MapTargetMarker>("MapTargetMarker", [](engine::ClassBinder<MapTargetMarker>& b) {
     b.Field("bike", &MapTargetMarker::bike);
     b.Field("mark", &MapTargetMarker::mark);
+    b.Field("beacon", &MapTargetMarker::beacon);
     b.Field("height", &MapTargetMarker::height);
   });
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <memory>
 
 #include "platform/render/WorldMesh.h"
 
@@ -62,6 +63,96 @@ TEST(WorldMeshTest, AMirroredOrSquashedPlacementStillFacesOut) {
     EXPECT_GE(index, mesh.vertices().size() - BuildPrimitiveMesh(PrimitiveShape::Cube).vertices.size())
         << "the cube's own vertices";
   EXPECT_FALSE(mesh.placed(2).seeThrough);
+}
+
+// A right triangle in the x-y plane facing +z, coloured grey.
+std::shared_ptr<const Mesh> Triangle() {
+  auto mesh = std::make_shared<Mesh>();
+  for (Vector3 p : {Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 1, 0)})
+    mesh->vertices.push_back({p, {0, 0, 1}, {200, 100, 50, 255}});
+  mesh->indices = {0, 1, 2};
+  mesh->UpdateBounds();
+  return mesh;
+}
+
+void Frame(WorldMesh& world, const std::vector<std::shared_ptr<const Mesh>>& meshes, const Matrix4& model) {
+  world.Clear();
+  for (const auto& mesh : meshes) world.Add(mesh, model, {1, 0.5f, 1, 1}, 3);
+  world.FinishFrame();
+}
+
+TEST(WorldMeshTest, AMeshIsPlacedOnceTintedAndKeptWhileItStaysPut) {
+  WorldMesh world;
+  const auto mesh = Triangle();
+  const Matrix4 model = glm::translate(Matrix4(1), Vector3(5, 0, 0));
+  Frame(world, {mesh, mesh}, model);
+  ASSERT_EQ(world.count(), 2u);
+  EXPECT_TRUE(world.placed(1).fixed);
+  EXPECT_EQ(world.placed(1).layer, 3);
+  EXPECT_TRUE(world.vertices().empty()) << "meshes stay out of the per-frame vertices";
+  ASSERT_EQ(world.fixedVertices().size(), 6u);
+  EXPECT_NEAR(world.fixedVertices()[4].position.x, 6, 1e-5f);
+  EXPECT_EQ(world.fixedVertices()[4].color[0], 200);
+  EXPECT_EQ(world.fixedVertices()[4].color[1], 50) << "tinted by the renderer's colour";
+  const WorldMesh::IndexRange second = world.FixedTriangles(1);
+  EXPECT_EQ(second.first, 3u);
+  EXPECT_EQ(second.count, 3u);
+  EXPECT_EQ(world.fixedIndices()[second.first], 3u) << "indices point at the entry's own vertices";
+  EXPECT_NEAR(world.placed(0).bounds.center.x, 5.5f, 1e-5f);
+  EXPECT_TRUE(world.TakeFixedChanges().resized);
+
+  Frame(world, {mesh, mesh}, model);
+  const WorldMesh::FixedChanges still = world.TakeFixedChanges();
+  EXPECT_FALSE(still.resized);
+  EXPECT_EQ(still.vertexTo, still.vertexFrom) << "nothing to upload again";
+}
+
+TEST(WorldMeshTest, AMovedMeshIsPlacedAgainInItsOwnRangeAndADroppedOneLetGo) {
+  WorldMesh world;
+  const auto mesh = Triangle();
+  Frame(world, {mesh, mesh}, Matrix4(1));
+  world.TakeFixedChanges();
+  world.Clear();
+  world.Add(mesh, Matrix4(1), {1, 0.5f, 1, 1}, 3);
+  world.Add(mesh, glm::scale(Matrix4(1), Vector3(-1, 1, 1)), {1, 0.5f, 1, 1}, 3);  // mirrored
+  world.FinishFrame();
+  const WorldMesh::FixedChanges moved = world.TakeFixedChanges();
+  EXPECT_FALSE(moved.resized);
+  EXPECT_EQ(moved.vertexFrom, 3u);
+  EXPECT_EQ(moved.vertexTo, 6u);
+  EXPECT_EQ(moved.indexFrom, 3u);
+  EXPECT_NEAR(world.fixedVertices()[4].position.x, -1, 1e-5f);
+  // Mirrored, the triangle's turn is reversed so it still faces its normal.
+  const auto& v = world.fixedVertices();
+  const auto& i = world.fixedIndices();
+  const Vector3 turn = glm::cross(v[i[4]].position - v[i[3]].position, v[i[5]].position - v[i[3]].position);
+  EXPECT_GT(glm::dot(turn, v[i[3]].normal), 0);
+
+  Frame(world, {mesh}, Matrix4(1));
+  EXPECT_TRUE(world.TakeFixedChanges().resized);
+  EXPECT_EQ(world.fixedVertices().size(), 3u);
+  EXPECT_EQ(world.fixedIndices().size(), 3u);
+}
+
+TEST(WorldMeshTest, AReleasedCopyComesBackWholeWhenAnyMeshChanges) {
+  WorldMesh world;
+  const auto mesh = Triangle();
+  Frame(world, {mesh, mesh}, Matrix4(1));
+  world.TakeFixedChanges();
+  world.ReleaseFixedCopy();
+  EXPECT_TRUE(world.fixedVertices().empty());
+  Frame(world, {mesh, mesh}, Matrix4(1));
+  EXPECT_TRUE(world.fixedVertices().empty()) << "unchanged: nothing placed again";
+  EXPECT_FALSE(world.TakeFixedChanges().resized);
+
+  world.Clear();
+  world.Add(mesh, Matrix4(1), {1, 0.5f, 1, 1}, 3);
+  world.Add(mesh, glm::translate(Matrix4(1), Vector3(0, 2, 0)), {1, 0.5f, 1, 1}, 3);
+  world.FinishFrame();
+  EXPECT_TRUE(world.TakeFixedChanges().resized) << "everything goes up again";
+  ASSERT_EQ(world.fixedVertices().size(), 6u);
+  EXPECT_NEAR(world.fixedVertices()[1].position.x, 1, 1e-5f) << "the first, placed again as it was";
+  EXPECT_NEAR(world.fixedVertices()[5].position.y, 3, 1e-5f) << "the second, moved";
 }
 
 }  // namespace

@@ -130,6 +130,35 @@ TEST_F(GamePlaySceneTest, TheMapsTargetMarkFollowsTheBikesTargetAndHidesWithoutO
   EXPECT_FALSE(mark->activeSelf());
 }
 
+TEST_F(GamePlaySceneTest, ABeaconTallerThanAnyRoofStandsOverTheTargetInTheLevelViewOnly) {
+  auto& scene = Load();
+  const engine::Camera* map = MapCamera(scene);
+  GameObject* beacon = scene.map->FindChild("TargetMarker")->FindChild("Beacon");
+  ASSERT_TRUE(beacon);
+  EXPECT_FALSE(beacon->activeSelf()) << "no target before the first customer waits";
+  Run(3);
+  ASSERT_TRUE(Controller()->target);
+  ASSERT_TRUE(beacon->activeInHierarchy());
+  const scenes::CityLayout city = scenes::GenerateCity(scenes::GameCityConfig());
+  float tallest = 0;
+  for (const scenes::CityBox& building : city.buildings) tallest = std::max(tallest, building.Max().y);
+  float top = 0;
+  const engine::Vector3 goal = Controller()->target->position();
+  for (const GameObject* part : beacon->children()) {
+    SCOPED_TRACE(part->name());
+    EXPECT_TRUE(engine::Camera::main()->Draws(part->layer()));
+    EXPECT_FALSE(map->Draws(part->layer()));
+    const engine::Vector3 at = part->transform()->position();
+    EXPECT_NEAR(at.x, goal.x, 1e-3f);
+    EXPECT_NEAR(at.z, goal.z, 1e-3f);
+    top = std::max(top, at.y + part->transform()->lossyScale().y * 0.5f);
+  }
+  EXPECT_GT(top, tallest + 20) << "seen over the roofs";
+  Controller()->target = nullptr;
+  engine.Frame();
+  EXPECT_FALSE(beacon->activeSelf());
+}
+
 TEST_F(GamePlaySceneTest, TheGuideArrowShowsInTheLevelViewOnceTheBikeHasATarget) {
   Load();
   Run(3);  // the first customer's point becomes the target two seconds in

@@ -90,6 +90,7 @@ void Renderer::WarmUpScene() {
       glViewport(0, 0, 16, 16);
     }
     ClearTo(SceneRenderer::kSky);
+    pass.sky = offscreen;
     scene_->Draw(pass);
     pass.shadows = shadows_.get();
     pass.light = &light;
@@ -183,6 +184,7 @@ size_t Renderer::DrawMainCamera(const Viewport& viewport, const RenderSettings& 
     pass.eye = ViewOf(*camera, kCanvasAspect, std::min(camera->farClipPlane, settings.drawDistance));
     pass.layers = camera->cullingMask;
     pass.heightPixels = static_cast<float>(scaled ? size.height : viewport.height);
+    pass.sky = true;
     if (DrawShadows(pass, settings, light)) {
       pass.shadows = shadows_.get();
       pass.light = &light;
