@@ -95,10 +95,11 @@ TEST(PrimitiveArrowTest, IsASolidOfRealThicknessPointingAlongPlusZ) {
 }
 
 // The low-poly shapes cost at most half of their round twins.
-TEST(PrimitiveLowShapesTest, HaveAtMostHalfTheTrianglesOfTheRoundOnes) {
+// Every round shape is faceted now; the low ones never cost more than them.
+TEST(PrimitiveLowShapesTest, HaveNoMoreTrianglesThanTheRoundOnes) {
   for (auto [low, round] : {std::pair{PrimitiveShape::LowCylinder, PrimitiveShape::Cylinder},
                             std::pair{PrimitiveShape::LowSphere, PrimitiveShape::Sphere}})
-    EXPECT_LE(BuildPrimitiveMesh(low).indices.size() * 2, BuildPrimitiveMesh(round).indices.size());
+    EXPECT_LE(BuildPrimitiveMesh(low).indices.size(), BuildPrimitiveMesh(round).indices.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
