@@ -32,6 +32,7 @@ build-test: deps
 
 test: build-test
 	ctest --preset $(PRESET_TEST) -j $(JOBS)
+	@JOBS=$(JOBS) ./scripts/fuzz.sh quick $(FUZZ_QUICK_SECONDS)
 
 asan: test
 
@@ -50,3 +51,12 @@ clean:
 package: build-release
 	@cd build/release && cpack -G DEB
 	@ls build/release/*.deb
+
+# The fuzz targets of tests/fuzz (clang, in build/fuzz): `make test` replays
+# each corpus and fuzzes each target FUZZ_QUICK_SECONDS; `make fuzz` fuzzes
+# each FUZZ_SECONDS and prints its executions and findings.
+FUZZ_QUICK_SECONDS ?= 3
+FUZZ_SECONDS ?= 60
+.PHONY: fuzz
+fuzz: deps
+	@JOBS=$(JOBS) ./scripts/fuzz.sh run $(FUZZ_SECONDS)
