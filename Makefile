@@ -60,3 +60,11 @@ FUZZ_SECONDS ?= 60
 .PHONY: fuzz
 fuzz: deps
 	@JOBS=$(JOBS) ./scripts/fuzz.sh run $(FUZZ_SECONDS)
+
+# `make soak`: 1,000 kills of a writer of saved progress (kills, acknowledged
+# writes, lost, corrupt), then the autoplay bot for 10 hours of game time
+# headless and 10 minutes in the window under Xvfb (resident memory after
+# warm-up and at the end, log errors, frame times).
+.PHONY: soak
+soak: build-release
+	@./scripts/soak.sh

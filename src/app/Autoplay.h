@@ -11,6 +11,10 @@ class GameApp;
 struct AutoplayOptions {
   double levelSeconds = 600;  // game seconds a level may take before the bot gives up
   int attempts = 3;           // tries per level: a failed level is played again
+  // Above 0: the levels are played again and again (AutoplaySoak.h) for this
+  // much game time, or soakWallSeconds on the clock when that comes first.
+  double soakGameSeconds = 0;
+  double soakWallSeconds = 0;
 };
 
 class Autoplay {
