@@ -41,6 +41,7 @@ TEST_P(StopSignalsTest, TheNextFrameLogsTheSignalAndQuits) {
   EXPECT_EQ(log->CountExactly(line), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(TermAndInt, StopSignalsTest, ::testing::Values(SIGTERM, SIGINT));
+INSTANTIATE_TEST_SUITE_P(TermAndInt, StopSignalsTest, ::testing::Values(SIGTERM, SIGINT),
+                         [](const auto& info) { return std::string(engine::StopSignals::Name(info.param)); });
 
 }  // namespace
