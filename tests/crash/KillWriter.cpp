@@ -47,7 +47,6 @@ int main(int argc, char** argv) {
   for (int n = store->GetInt("last", 0) + 1;; ++n) {
     if (!store->SetInt("w" + std::to_string(n), n) || !store->SetInt("last", n)) return 5;
     Acknowledge('P', n);
-    events.Append(EventLine(n));
-    Acknowledge('A', n);
+    if (events.Append(EventLine(n))) Acknowledge('A', n);
   }
 }
