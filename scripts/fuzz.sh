@@ -38,13 +38,15 @@ findings_total=0
 fuzz() {
   local name=$1 time=$2 corpus=$root/tests/fuzz/corpus/$1
   local work=$build/work/$name findings=$build/findings/$name log=$build/logs/$name.log
-  mkdir -p "$work" "$findings" "$(dirname "$log")" "$corpus"
+  mkdir -p "$work" "$findings" "$(dirname "$log")"
+  local seeds=()
+  [ -d "$corpus" ] && seeds=("$corpus")
   local before
   before=$(find "$findings" -type f | wc -l)
   local dict=()
   [ -f "$root/tests/fuzz/$name.dict" ] && dict=(-dict="$root/tests/fuzz/$name.dict")
   "$build/${name}_fuzz" -max_total_time="$time" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="$findings/" "${dict[@]}" "$work" "$corpus" >"$log" 2>&1
+    -artifact_prefix="$findings/" "${dict[@]}" "$work" "${seeds[@]}" >"$log" 2>&1
   local status=$?
   local runs
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
@@ -59,6 +61,10 @@ fuzz() {
 replay() {
   local name=$1 corpus=$root/tests/fuzz/corpus/$1 log=$build/logs/$1.replay.log
   mkdir -p "$(dirname "$log")"
+  if [ ! -d "$corpus" ]; then
+    echo "$name: no seed corpus in tests/fuzz/corpus/$name"
+    return
+  fi
   if ! "$build/${name}_fuzz" -runs=0 "$corpus" >"$log" 2>&1; then
     echo "$name: a corpus entry fails; see $log"
     tail -n 30 "$log" | sed 's/^/  | /'
