@@ -130,6 +130,9 @@ int RunAutoplaySoak(GameApp& game, std::ostream& out, const SoakOptions& options
       }
     }
     if (++rounds == 1) warmedUp = ResidentMiB();
+    // The trend, at rounds 1, 2, 4, 8...: growth that levels off is a cache, growth that goes on a leak.
+    if ((rounds & (rounds - 1)) == 0)
+      out << "soak: after round " << rounds << ": resident " << MiB(ResidentMiB()) << std::endl;
   }
   const double end = ResidentMiB();
   game.engine().RemoveHook(&timer);
