@@ -32,6 +32,7 @@ build-test: deps
 
 test: build-test
 	ctest --preset $(PRESET_TEST) -j $(JOBS)
+	@JOBS=$(JOBS) ./scripts/fuzz.sh quick $(FUZZ_QUICK_SECONDS)
 
 asan: test
 
@@ -56,3 +57,20 @@ package: build-release
 # panel shows. Without a display the game plays headless for a while.
 promo-demo: build-release
 	@./scripts/promo-demo.sh build/release $(ARGS)
+
+# The fuzz targets of tests/fuzz (clang, in build/fuzz): `make test` replays
+# each corpus and fuzzes each target FUZZ_QUICK_SECONDS; `make fuzz` fuzzes
+# each FUZZ_SECONDS and prints its executions and findings.
+FUZZ_QUICK_SECONDS ?= 3
+FUZZ_SECONDS ?= 60
+.PHONY: fuzz
+fuzz: deps
+	@JOBS=$(JOBS) ./scripts/fuzz.sh run $(FUZZ_SECONDS)
+
+# `make soak`: 1,000 kills of a writer of saved progress (kills, acknowledged
+# writes, lost, corrupt), then the autoplay bot for 10 hours of game time
+# headless and 10 minutes in the window under Xvfb (resident memory after
+# warm-up and at the end, log errors, frame times).
+.PHONY: soak
+soak: build-release
+	@./scripts/soak.sh

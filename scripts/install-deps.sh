@@ -18,6 +18,8 @@ PACKAGES=(
   libsdl2-dev libepoxy-dev libimgui-dev fonts-dejavu-core fonts-lato fonts-league-spartan
   xvfb xauth libgl1-mesa-dri
   desktop-file-utils dpkg-dev
+  nlohmann-json3-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

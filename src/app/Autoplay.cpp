@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/AutoplayLevel.h"
+#include "app/AutoplaySoak.h"
 #include "app/GameApp.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "scenes/city/CityGenerator.h"
@@ -39,6 +40,14 @@ Autoplay::Autoplay(GameApp& game, std::ostream& out, AutoplayOptions options)
 int Autoplay::Run() {
   const auto wallStart = std::chrono::steady_clock::now();
   if (!game_.booted()) game_.Boot("");
+  if (options_.soakGameSeconds > 0) {
+    const bool byClock = options_.soakWallSeconds > 0;
+    out_ << "soak: the bot plays mission 1 and driving test 1 again and again, rounds of both until "
+         << static_cast<long>(byClock ? options_.soakWallSeconds : options_.soakGameSeconds)
+         << (byClock ? " s on the clock" : " s of game time") << " have gone" << std::endl;
+    return RunAutoplaySoak(game_, out_, {options_.soakGameSeconds, options_.soakWallSeconds, options_.levelSeconds},
+                           Levels(), City());
+  }
   out_ << "autoplay: playing mission 1, then driving test 1 (saved progress in " << game_.dataDir().string() << ")"
        << std::endl;
   double gameSeconds = 0;

@@ -14,6 +14,10 @@ struct AutoplayOptions {
   int attempts = 3;           // tries per level: a failed level is played again
   // Called after every frame of a level (a test's watch on the ride); may be empty.
   std::function<void()> afterFrame;
+  // Above 0: the levels are played again and again (AutoplaySoak.h) for this
+  // much game time, or soakWallSeconds on the clock when that comes first.
+  double soakGameSeconds = 0;
+  double soakWallSeconds = 0;
 };
 
 class Autoplay {

@@ -8,6 +8,7 @@
 #include "app/Autoplay.h"
 #include "app/GameApp.h"
 #include "app/ScenarioRunner.h"
+#include "app/ScenarioWindow.h"
 #include "app/TempDirectory.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/DataDirectory.h"
@@ -28,6 +29,14 @@ void DescribeOptions(CLI::App& cli, CommandLine& options) {
   cli.add_flag("--autoplay", options.autoplay,
                "let a bot play mission 1 and driving test 1 and print what happens "
                "(in a fresh temporary save unless --data-dir)");
+  auto* autoplay = cli.get_option("--autoplay");
+  cli.add_option("--soak", options.soakSeconds,
+                 "with --autoplay: play the levels again and again for this many game seconds, then report "
+                 "memory, log errors and frame times")
+      ->needs(autoplay);
+  cli.add_option("--soak-window", options.soakWindowSeconds,
+                 "with --autoplay: the same in the window (every frame drawn) for this many seconds on the clock")
+      ->needs(autoplay);
   cli.add_option("--data-dir", options.dataDir, "where saved progress, logs and settings.toml live");
   cli.add_option("--settings", options.settingsFile, "the settings file to read");
   cli.add_option("--seconds", options.seconds, "game seconds a plain headless run, or a --screenshot run, plays");
@@ -72,19 +81,33 @@ int RunHeadless(const CommandLine& options, std::ostream& out) {
   return 0;
 }
 
+}  // namespace
+
 // The bot starts from a fresh install unless told where to play, so it never
 // spends or earns in the player's own saved progress.
-int RunAutoplay(const CommandLine& options, std::ostream& out) {
+int RunAutoplay(const CommandLine& options, std::ostream& out, ScenarioWindow* window) {
   std::optional<TempDirectory> scratch;
   AppOptions appOptions;
   appOptions.dataDir = options.dataDir;
   if (!appOptions.dataDir) appOptions.dataDir = scratch.emplace("crust-autoplay").path();
   appOptions.settingsFile = options.settingsFile;
   appOptions.stderrLevel = options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning;
+  if (window) {
+    appOptions.onCreated = [window](GameApp& app) { window->Attach(app); };
+    appOptions.onClosing = [window](GameApp&) { window->Detach(); };
+  }
   GameApp game(appOptions);
   engine::WebService::UseMode(engine::WebMode::Curl);
-  return Autoplay(game, out).Run();
+  AutoplayOptions autoplay;
+  autoplay.soakGameSeconds = options.soakSeconds;
+  if (window) {
+    autoplay.soakGameSeconds = 1e12;  // the clock decides
+    autoplay.soakWallSeconds = options.soakWindowSeconds;
+  }
+  return Autoplay(game, out, autoplay).Run();
 }
+
+namespace {
 
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
@@ -107,6 +130,12 @@ std::optional<int> RunDesktopAlone(const CommandLine& options, std::ostream& out
 namespace {
 int PlayChosenMode(const CommandLine& options, std::ostream& out, DesktopMode desktop) {
   if (!options.scripts.empty() && !options.window) return RunScenarios(options, out);
+  if (options.autoplay && options.soakWindowSeconds > 0) {
+    if (HasDisplay() && desktop)
+      if (const auto code = desktop(options, out)) return *code;
+    out << "crust-courier: --soak-window needs a display and a window; nothing played\n";
+    return 1;
+  }
   if (options.autoplay && !options.window) return RunAutoplay(options, out);
   if (!options.headless && HasDisplay() && desktop)
     if (const auto code = RunDesktopAlone(options, out, desktop)) return *code;

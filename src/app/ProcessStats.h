@@ -13,5 +13,7 @@ std::optional<double> SecondsSinceProcessStart();
 double SecondsSinceMainStarted();
 // The process's peak resident set size so far, in MiB (getrusage).
 double PeakResidentMiB();
+// The resident set size now, in MiB (/proc/self/statm); 0 where unknown.
+double ResidentMiB();
 
 }  // namespace app

@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/desktop/DesktopGame.h"
+#include "platform/engine/StopSignals.h"
 
 namespace {
 
@@ -34,5 +35,11 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
   }
-  return app::RunGame(options, std::cout, app::RunDesktop);
+  // SIGTERM and SIGINT end the run like quitting; then the process ends by
+  // the signal, as its sender expects.
+  engine::StopSignals::Install();
+  const int code = app::RunGame(options, std::cout, app::RunDesktop);
+  std::cout.flush();
+  engine::StopSignals::EndByReceivedSignal();
+  return code;
 }

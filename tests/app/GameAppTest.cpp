@@ -77,4 +77,24 @@ TEST(GameAppTest, SettingsFileOverridesTheLinks) {
   EXPECT_EQ(game.capture().CountContaining("links.bogus"), 1);
 }
 
+// settings.toml is read once, at start: garbage written over it while the
+// game runs (a crash of the editor, another program) changes nothing and
+// logs nothing; the next start reports it.
+TEST(GameAppTest, SettingsReplacedByGarbageWhileRunningChangeNothing) {
+  app::TempDirectory dir("crust-app-settings-garbage");
+  const auto file = dir.path() / "settings.toml";
+  std::ofstream(file) << "[links]\npackage_name = \"com.example.courier\"\n";
+  const std::string rateUs = "https://play.google.com/store/apps/details?id=com.example.courier";
+  {
+    app::GameApp game(QuietIn(dir.path()));
+    game.Boot("");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string("\x00\xff[[[ = \"\n\x01", 10);
+    for (int frame = 0; frame < 120; ++frame) game.engine().Frame();
+    EXPECT_EQ(GameConstants::_RateUs, rateUs);
+    EXPECT_EQ(game.capture().CountContaining("settings.toml"), 0);
+  }
+  app::GameApp next(QuietIn(dir.path()));
+  EXPECT_EQ(next.capture().CountContaining("settings.toml"), 1);
+}
+
 }  // namespace

@@ -153,10 +153,26 @@ int PlayScenariosInWindow(const CommandLine& options, std::ostream& out) {
   return code;
 }
 
+// The autoplay soak with every frame drawn in the window, on the virtual clock.
+int SoakInWindow(const CommandLine& options, std::ostream& out) {
+  std::string why;
+  auto window = engine::GlWindow::Open(WindowFor(true), why);
+  if (!window) {
+    out << "crust-courier: --soak-window: no window opens (" << why << "); nothing played\n";
+    return 1;
+  }
+  out << "crust-courier: the soak in the window, " << window->Describe() << "\n";
+  DesktopScenarioWindow view(*window);
+  const int code = RunAutoplay(options, out, &view);
+  out << "crust-courier: " << view.framesShown() << " frames drawn\n";
+  return code;
+}
+
 }  // namespace
 
 std::optional<int> RunDesktop(const CommandLine& options, std::ostream& out) {
   if (options.window) return PlayScenariosInWindow(options, out);
+  if (options.autoplay && options.soakWindowSeconds > 0) return SoakInWindow(options, out);
   StartupLaps laps;
   // The game's services and scenes come up while the display's GL driver
   // loads (most of the time before the first frame): they share nothing.

@@ -1,5 +1,6 @@
 #include "platform/analytics/EventJson.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -32,7 +33,15 @@ void AppendParameters(std::string& out, const std::vector<AnalyticsParameter>& p
 
 }  // namespace
 
+// Years 1 to 9999, the ones the format has digits for. A clock that hands
+// out nan or a time past them (a broken system clock) cannot be converted
+// to time_t at all: it reads as the nearest end.
+constexpr double kFirstSecond = -62135596800.0;  // 0001-01-01T00:00:00Z
+constexpr double kLastSecond = 253402300799.0;   // 9999-12-31T23:59:59Z
+
 std::string FormatUtcTime(double secondsSinceEpoch) {
+  if (std::isnan(secondsSinceEpoch)) secondsSinceEpoch = 0;
+  secondsSinceEpoch = std::clamp(secondsSinceEpoch, kFirstSecond, kLastSecond);
   const double whole = std::floor(secondsSinceEpoch);
   const auto seconds = static_cast<std::time_t>(whole);
   const int millis = std::min(999, static_cast<int>((secondsSinceEpoch - whole) * 1000.0));

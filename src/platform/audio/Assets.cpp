@@ -25,6 +25,7 @@ struct Store {
   // where the data is lands in the log of the run that reads it.
   std::optional<std::filesystem::path> cache;
   bool readFromCache = false;
+  bool missingNoted = false;
 };
 
 Store& TheStore() {
@@ -70,8 +71,22 @@ void NoteReadFromCache() {
   Debug::Log("Baked sound clips are read from " + Cache().string());
 }
 
+// Once per cache: a clip folder that was there (the game's data names it)
+// and is gone (deleted, or never installed) is said once: the game plays on
+// with clips made in code.
+void NoteIfCacheMissing() {
+  Store& store = TheStore();
+  std::error_code error;
+  if (store.missingNoted || Cache().empty() || std::filesystem::is_directory(Cache(), error)) return;
+  store.missingNoted = true;
+  Debug::LogWarning("The sound clip folder " + Cache().string() + " is missing; every clip is made in code instead");
+}
+
 std::shared_ptr<AudioClip> FromCache(const std::string& name, const ClipRecipe& recipe) {
-  if (!CacheIsCurrent(name, recipe)) return nullptr;
+  if (!CacheIsCurrent(name, recipe)) {
+    NoteIfCacheMissing();
+    return nullptr;
+  }
   auto pcm = ClipFile::Read(WavPath(name));
   if (!pcm) {
     Debug::LogError("Audio clip '" + name + "': its cached file cannot be read (" + pcm.error() +
@@ -138,6 +153,7 @@ std::shared_ptr<AudioClip> Assets::Clip(std::string_view name) {
 void Assets::SetCacheDirectory(std::filesystem::path directory) {
   TheStore().cache = std::move(directory);
   TheStore().readFromCache = false;
+  TheStore().missingNoted = false;
   ForgetLoaded();
 }
 

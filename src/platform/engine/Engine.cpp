@@ -9,6 +9,7 @@
 #include "platform/engine/CallbackGuard.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Reflection.h"
+#include "platform/engine/StopSignals.h"
 
 namespace engine {
 
@@ -64,8 +65,21 @@ Engine* Engine::TryCurrent() { return g_current; }
 // ---------------------------------------------------------------------------
 void Engine::Frame() { Frame(config_.headlessFrameSeconds); }
 
+namespace {
+// Acted on here, outside the handler, where logging is safe. Every write of
+// saved progress is committed as it is made, so quitting loses nothing.
+void QuitOnStopSignal(ApplicationState& app) {
+  const int signal = StopSignals::Received();
+  if (signal == 0 || app.quitRequested) return;
+  Debug::LogWarning(std::string("Received ") + StopSignals::Name(signal) + ": quitting; saved progress is up to date");
+  app.quitRequested = true;
+  StopSignals::Acknowledge();
+}
+}  // namespace
+
 void Engine::Frame(double unscaledSeconds) {
   assert(phase_ == FramePhase::Idle && "Frame() runs from outside a frame, never from a callback");
+  QuitOnStopSignal(app_);
   if (app_.paused) {
     BackgroundFrame(unscaledSeconds);
     return;

@@ -1,9 +1,13 @@
 #include "platform/engine/Log.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 namespace engine {
 
@@ -50,13 +54,33 @@ void StderrSink::Write(const LogRecord& record) {
                record.text.data());
 }
 
-FileSink::FileSink(const std::string& path) : file_(std::fopen(path.c_str(), "a")) {}
+FileSink::FileSink(const std::string& path) : path_(path) { Open(); }
+
+void FileSink::Open() {
+  file_ = std::fopen(path_.c_str(), "a");
+  struct stat opened {};
+  if (file_ && ::fstat(fileno(file_), &opened) == 0) {
+    device_ = opened.st_dev;
+    inode_ = opened.st_ino;
+  }
+}
+
+void FileSink::ReopenIfRemoved() {
+  struct stat now {};
+  if (::stat(path_.c_str(), &now) == 0 && now.st_dev == device_ && now.st_ino == inode_) return;
+  std::fclose(file_);
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
+  Open();
+}
 
 FileSink::~FileSink() {
   if (file_) std::fclose(file_);
 }
 
 void FileSink::Write(const LogRecord& record) {
+  if (!file_) return;
+  ReopenIfRemoved();
   if (!file_) return;
   const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm tm{};

@@ -52,7 +52,9 @@ class StderrSink : public LogSink {
   LogLevel minLevel_;
 };
 
-// Appends time-stamped lines to a file; the file is opened once.
+// Appends time-stamped lines to a file. A file removed while the game runs
+// (the data directory deleted) is made again, folder and all, at the next
+// line: the line saying what happened must not vanish with the old file.
 class FileSink : public LogSink {
  public:
   explicit FileSink(const std::string& path);
@@ -61,7 +63,13 @@ class FileSink : public LogSink {
   bool IsOpen() const { return file_ != nullptr; }
 
  private:
+  void Open();
+  void ReopenIfRemoved();
+
+  std::string path_;
   std::FILE* file_ = nullptr;
+  unsigned long long device_ = 0;
+  unsigned long long inode_ = 0;
 };
 
 // Keeps the bare text of every line, for tests and the scenario runner.

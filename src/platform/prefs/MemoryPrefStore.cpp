@@ -39,6 +39,17 @@ bool MemoryPrefStore::DeleteAll() {
   return true;
 }
 
+void MemoryPrefStore::ForEach(
+    const std::function<void(const std::string& key, int value)>& onInt,
+    const std::function<void(const std::string& key, const std::string& value)>& onString) const {
+  for (const auto& [key, value] : values_) {
+    if (const int* number = std::get_if<int>(&value))
+      onInt(key, *number);
+    else
+      onString(key, std::get<std::string>(value));
+  }
+}
+
 void MemoryPrefStore::Put(std::string_view key, Value value) {
   const auto found = values_.find(key);
   if (found != values_.end()) {

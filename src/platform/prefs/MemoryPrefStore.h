@@ -22,6 +22,10 @@ class MemoryPrefStore final : public PrefStore {
   bool DeleteAll() override;
   bool Save() override { return true; }
 
+  // Every value, in key order.
+  void ForEach(const std::function<void(const std::string& key, int value)>& onInt,
+               const std::function<void(const std::string& key, const std::string& value)>& onString) const;
+
  private:
   using Value = std::variant<int, std::string>;
   void Put(std::string_view key, Value value);

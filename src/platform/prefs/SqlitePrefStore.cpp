@@ -1,6 +1,9 @@
 #include "platform/prefs/SqlitePrefStore.h"
 
+#include <sys/stat.h>
+
 #include <string>
+#include <system_error>
 
 #include "platform/engine/Log.h"
 #include "platform/prefs/DamagedDatabase.h"
@@ -54,6 +57,54 @@ void SqlitePrefStore::Connect() {
   }
   database_ = std::move(opened.database);
   readOnly_ = opened.readOnly;
+  RememberFile();
+}
+
+void SqlitePrefStore::RememberFile() {
+  struct stat file {};
+  if (::stat(path_.c_str(), &file) != 0) return;
+  device_ = file.st_dev;
+  inode_ = file.st_ino;
+}
+
+bool SqlitePrefStore::FileIsStillThere() const {
+  struct stat file {};
+  return ::stat(path_.c_str(), &file) == 0 && file.st_dev == device_ && file.st_ino == inode_;
+}
+
+// One stat per write: cheap next to the commit's fsync.
+void SqlitePrefStore::ReconnectIfRemoved() {
+  if (!IsPersistent() || FileIsStillThere()) return;
+  database_.reset();
+  std::error_code ec;
+  std::filesystem::create_directories(path_.parent_path(), ec);
+  MemoryPrefStore found;
+  auto opened = SqlitePrefDatabase::Open(path_, found);
+  if (opened.status != OpenStatus::Ready || opened.readOnly) {
+    Debug::LogError("Saved progress at " + path_.string() +
+                    " was removed while the game ran and cannot be made again (" + (ec ? ec.message() : opened.reason) +
+                    "); progress will not be saved this run");
+    return;
+  }
+  database_ = std::move(opened.database);
+  RememberFile();
+  if (!WriteEveryValue()) {
+    Debug::LogError("Saved progress at " + path_.string() +
+                    " was removed while the game ran; writing it again failed: " + database_->LastError() +
+                    "; the changes hold for this run only");
+    return;
+  }
+  Debug::LogError("Saved progress at " + path_.string() +
+                  " was removed while the game ran; made it again with every value of this run");
+}
+
+bool SqlitePrefStore::WriteEveryValue() {
+  bool written = true;
+  cache_.ForEach([&](const std::string& key, int value) { written = database_->WriteInt(key, value) && written; },
+                 [&](const std::string& key, const std::string& value) {
+                   written = database_->WriteString(key, value) && written;
+                 });
+  return written;
 }
 
 bool SqlitePrefStore::SetDamagedFileAside(const std::string& reason) {
@@ -79,21 +130,25 @@ bool SqlitePrefStore::HasKey(std::string_view key) const { return cache_.HasKey(
 
 bool SqlitePrefStore::SetInt(std::string_view key, int value) {
   cache_.SetInt(key, value);
+  ReconnectIfRemoved();
   return Written(database_ && database_->WriteInt(key, value), "save preference " + Quoted(key));
 }
 
 bool SqlitePrefStore::SetString(std::string_view key, std::string_view value) {
   cache_.SetString(key, value);
+  ReconnectIfRemoved();
   return Written(database_ && database_->WriteString(key, value), "save preference " + Quoted(key));
 }
 
 bool SqlitePrefStore::DeleteKey(std::string_view key) {
   cache_.DeleteKey(key);
+  ReconnectIfRemoved();
   return Written(database_ && database_->Delete(key), "delete preference " + Quoted(key));
 }
 
 bool SqlitePrefStore::DeleteAll() {
   cache_.DeleteAll();
+  ReconnectIfRemoved();
   return Written(database_ && database_->DeleteAll(), "delete every preference");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -40,6 +41,11 @@ class SqlitePrefStore final : public PrefStore {
   bool DeleteAll() override;
   bool Save() override;
 
+  // The file removed while the game runs (the data directory deleted, say):
+  // the next write makes the folder and the file again, writes every value
+  // of this run into it and says so in one error line. Without that, SQLite
+  // would go on writing to the deleted file and lose everything at exit.
+
   // False when writes are not saved this run: no file, or a read-only one (see Open).
   bool IsPersistent() const { return database_ != nullptr && !readOnly_; }
   // True when progress was loaded from a file that refuses writes.
@@ -49,6 +55,11 @@ class SqlitePrefStore final : public PrefStore {
  private:
   explicit SqlitePrefStore(std::filesystem::path path);
   void Connect();
+  // Where path_ leads now: the file the database was opened on, or not.
+  bool FileIsStillThere() const;
+  void RememberFile();
+  void ReconnectIfRemoved();
+  bool WriteEveryValue();
   bool SetDamagedFileAside(const std::string& reason);
   // Reports a write's outcome: logs it when it failed on a writable file.
   bool Written(bool committed, const std::string& action) const;
@@ -57,6 +68,9 @@ class SqlitePrefStore final : public PrefStore {
   MemoryPrefStore cache_;
   std::unique_ptr<SqlitePrefDatabase> database_;
   bool readOnly_ = false;
+  // The opened file's identity, to notice it removed or replaced.
+  std::uint64_t device_ = 0;
+  std::uint64_t inode_ = 0;
 };
 
 }  // namespace engine

@@ -128,4 +128,20 @@ TEST_F(AssetsTest, AClipWhoseBakerIsMissingIsMadeInCodeAndNotBaked) {
   EXPECT_EQ(Assets::Clip("test-voice")->samples(), (std::vector<int16_t>{7, 7, 7}));
 }
 
+// The clip folder deleted under the game (or never installed): one warning
+// naming it, and every clip made in code.
+TEST_F(AssetsTest, AMissingClipFolderIsOneWarningAndClipsAreMadeInCode) {
+  AddBeep("v1", 5);
+  Assets::AddClip("test-voice", {"spoken:hello", [] { return Samples({1}); }, {}});
+  ASSERT_EQ(Assets::Bake(kMine).written, 2);
+  std::filesystem::remove_all(dir.Path());
+  Assets::ForgetLoaded();
+  EXPECT_EQ(Assets::Clip("test-beep")->samples(), (std::vector<int16_t>{5, 5}));
+  EXPECT_EQ(Assets::Clip("test-voice")->samples(), (std::vector<int16_t>{1}));
+  EXPECT_TRUE(log.Errors().empty());
+  ASSERT_EQ(log.Warnings().size(), 1u);
+  EXPECT_EQ(log.Warnings()[0],
+            "The sound clip folder " + dir.Path().string() + " is missing; every clip is made in code instead");
+}
+
 }  // namespace

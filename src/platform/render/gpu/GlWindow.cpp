@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include "platform/render/gpu/DisplayLoss.h"
+
 namespace engine {
 
 namespace {
@@ -32,6 +34,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowOptions& options, std::stri
     why = SDL_GetError();
     return nullptr;
   }
+  WatchForDisplayLoss();
   AskForCoreContext();
   SDL_Window* window =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
