@@ -25,6 +25,8 @@ class GameObject : public Identity {
   ~GameObject() override;
 
   const std::string& name() const { return name_; }
+  // The engine the object lives in.
+  const Engine& engine() const { return engine_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }

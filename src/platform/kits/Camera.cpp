@@ -14,17 +14,50 @@ namespace {
 
 constexpr int kLayerCount = 32;
 
+// Every camera that exists, in the order they were made.
+std::vector<Camera*>& AllCameras() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+
+// The current engine's enabled cameras on active objects, in the order they
+// were made; visit returns false to stop.
 template <typename Visit>
 void ForEachLiveCamera(Visit visit) {
-  Engine* engine = Engine::TryCurrent();
+  const Engine* engine = Engine::TryCurrent();
   if (!engine) return;
-  for (Component* component : engine->LiveComponents()) {
-    auto* camera = dynamic_cast<Camera*>(component);
-    if (camera && camera->isActiveAndEnabled() && !visit(camera)) return;
+  const std::vector<Camera*> cameras = AllCameras();  // a visit may make or destroy one
+  for (Camera* camera : cameras) {
+    const GameObject* object = camera->gameObject();
+    if (!object || &object->engine() != engine || camera->IsDestroyed()) continue;
+    if (camera->isActiveAndEnabled() && !visit(camera)) return;
   }
 }
 
 }  // namespace
+
+Camera::Camera() { AllCameras().push_back(this); }
+
+// Every field of the lens; a new one belongs here too.
+Camera::Camera(const Camera& other)
+    : Component(other),
+      depth(other.depth),
+      aspect(other.aspect),
+      orthographic(other.orthographic),
+      orthographicSize(other.orthographicSize),
+      clearFlags(other.clearFlags),
+      backgroundColor(other.backgroundColor),
+      fieldOfView(other.fieldOfView),
+      nearClipPlane(other.nearClipPlane),
+      farClipPlane(other.farClipPlane),
+      cullingMask(other.cullingMask),
+      targetTexture(other.targetTexture),
+      worldToCamera_(other.worldToCamera_),
+      projection_(other.projection_) {
+  AllCameras().push_back(this);
+}
+
+Camera::~Camera() { std::erase(AllCameras(), this); }
 
 bool Camera::Draws(int layer) const { return layer >= 0 && layer < kLayerCount && (cullingMask >> layer & 1u) != 0; }
 

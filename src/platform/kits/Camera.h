@@ -6,8 +6,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -44,6 +44,12 @@ struct GL {
 class Camera : public Component {
  public:
   static constexpr uint32_t kEverything = 0xffffffffu;
+
+  // Every camera is listed while it exists, so that finding the cameras
+  // never walks all of a scene's components (a town has thousands).
+  Camera();
+  Camera(const Camera& other);  // a copy (an instantiated object's) is listed too
+  ~Camera() override;
 
   float depth = 0;  // lower renders first
   float aspect = 16.0f / 9.0f;

@@ -34,6 +34,28 @@ TEST(CameraTest, ACameraDrawingIntoATextureIsNeverTheMainCamera) {
   EXPECT_TRUE(Camera::TextureCameras().empty());
 }
 
+// Cameras are found from a list of their own: a copy made by instantiating
+// is in it, a destroyed one leaves it, and another engine's never shows.
+TEST(CameraTest, CamerasAreFoundWhenCopiedAndLostWhenDestroyed) {
+  Engine engine;
+  Camera* first = Lens("First");
+  first->fieldOfView = 42;
+  GameObject* copy = Instantiate(first->gameObject());
+  engine.Frame();
+  const std::vector<Camera*> both = Camera::AllByDepth();
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(both[0], first);
+  EXPECT_EQ(both[1], copy->GetComponent<Camera>());
+  EXPECT_EQ(both[1]->fieldOfView, 42);
+  {
+    Engine other;  // the current engine while it lives
+    EXPECT_EQ(Camera::main(), nullptr);
+  }
+  Destroy(first->gameObject());
+  engine.Frame();
+  EXPECT_EQ(Camera::AllByDepth(), std::vector<Camera*>{copy->GetComponent<Camera>()});
+}
+
 TEST(CameraTest, TheCullingMaskSaysWhichLayersShow) {
   Engine engine;
   Camera* camera = Lens("Eye");
