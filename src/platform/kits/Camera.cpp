@@ -26,8 +26,7 @@ template <typename Visit>
 void ForEachLiveCamera(Visit visit) {
   const Engine* engine = Engine::TryCurrent();
   if (!engine) return;
-  const std::vector<Camera*> cameras = AllCameras();  // a visit may make or destroy one
-  for (Camera* camera : cameras) {
+  for (Camera* camera : AllCameras()) {  // the visits here only read
     const GameObject* object = camera->gameObject();
     if (!object || &object->engine() != engine || camera->IsDestroyed()) continue;
     if (camera->isActiveAndEnabled() && !visit(camera)) return;
