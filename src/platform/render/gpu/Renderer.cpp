@@ -63,7 +63,7 @@ bool Renderer::MakeGpuParts(std::string& why) {
   scene_ = SceneRenderer::Create(why);
   if (scene_) shadows_ = ShadowMap::Create(std::max(settings.shadowMapSize, 1), why);
   if (shadows_) ui_ = UiRenderer::Create(glyphs_.get(), why);
-  if (ui_) reflections_ = ReflectionPass::Create(why);
+  if (ui_) reflections_ = ReflectionPass::Create();
   return reflections_ != nullptr;
 }
 
