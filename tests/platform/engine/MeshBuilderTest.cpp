@@ -76,7 +76,8 @@ TEST_P(MeshBuilderSolidTest, IsClosedFacesOutAndSpansItsBounds) {
     const ColoredVertex& b = mesh->vertices[mesh->indices[i + 1]];
     const ColoredVertex& c = mesh->vertices[mesh->indices[i + 2]];
     const Vector3 turn = glm::normalize(glm::cross(b.position - a.position, c.position - a.position));
-    EXPECT_GT(glm::dot(turn, glm::normalize(a.normal.Unpacked())), 0.999f) << "triangle " << i / 3 << " faces its flat normal";
+    EXPECT_GT(glm::dot(turn, glm::normalize(a.normal.Unpacked())), 0.999f)
+        << "triangle " << i / 3 << " faces its flat normal";
     EXPECT_EQ(a.normal, b.normal);
     EXPECT_EQ(a.normal, c.normal);
   }

@@ -22,7 +22,8 @@ float WorstFacing(const WorldMesh& mesh, size_t index) {
     const WorldVertex& c = mesh.vertices()[triangles[i + 2]];
     const Vector3 turn = glm::cross(b.position - a.position, c.position - a.position);
     if (glm::length(turn) < 1e-6f) continue;
-    worst = std::min(worst, glm::dot(glm::normalize(turn), glm::normalize(a.normal.Unpacked() + b.normal.Unpacked() + c.normal.Unpacked())));
+    const Vector3 normal = a.normal.Unpacked() + b.normal.Unpacked() + c.normal.Unpacked();
+    worst = std::min(worst, glm::dot(glm::normalize(turn), glm::normalize(normal)));
   }
   return worst;
 }
