@@ -82,19 +82,22 @@ void NoteIfCacheMissing() {
   Debug::LogWarning("The sound clip folder " + Cache().string() + " is missing; every clip is made in code instead");
 }
 
+// The cached file is read when the clip is first heard, not when a scene
+// wires it: a level holds both voices of its telephone call (about 1 MiB
+// each) and speaks one of them, or neither.
 std::shared_ptr<AudioClip> FromCache(const std::string& name, const ClipRecipe& recipe) {
   if (!CacheIsCurrent(name, recipe)) {
     NoteIfCacheMissing();
     return nullptr;
   }
-  auto pcm = ClipFile::Read(WavPath(name));
-  if (!pcm) {
+  NoteReadFromCache();
+  return std::make_shared<AudioClip>(name, [name, path = WavPath(name), make = recipe.make] {
+    auto pcm = ClipFile::Read(path);
+    if (pcm) return std::move(pcm).value();
     Debug::LogError("Audio clip '" + name + "': its cached file cannot be read (" + pcm.error() +
                     "); making it afresh");
-    return nullptr;
-  }
-  NoteReadFromCache();
-  return std::make_shared<AudioClip>(name, std::move(pcm).value());
+    return make ? make() : PcmData{};
+  });
 }
 
 Result<void> WriteKey(const std::string& name, const std::string& key) {
@@ -145,8 +148,10 @@ std::shared_ptr<AudioClip> Assets::Clip(std::string_view name) {
   Entry& entry = it->second;
   if (entry.clip) return entry.clip;
   entry.clip = FromCache(it->first, entry.recipe);
-  if (!entry.clip)
-    entry.clip = std::make_shared<AudioClip>(it->first, entry.recipe.make ? entry.recipe.make() : PcmData{});
+  if (!entry.clip) {
+    auto make = entry.recipe.make;
+    entry.clip = std::make_shared<AudioClip>(it->first, [make] { return make ? make() : PcmData{}; });
+  }
   return entry.clip;
 }
 

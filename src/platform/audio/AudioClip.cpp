@@ -1,6 +1,7 @@
 #include "platform/audio/AudioClip.h"
 
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -27,5 +28,17 @@ PcmData Checked(PcmData pcm) {
 AudioClip::AudioClip(std::string name, double lengthSeconds) : name_(std::move(name)), pcm_(Silence(lengthSeconds)) {}
 
 AudioClip::AudioClip(std::string name, PcmData pcm) : name_(std::move(name)), pcm_(Checked(std::move(pcm))) {}
+
+AudioClip::AudioClip(std::string name, std::function<PcmData()> make)
+    : name_(std::move(name)), make_(std::move(make)) {}
+
+const PcmData& AudioClip::Pcm() const {
+  std::call_once(once_, [this] {
+    if (!make_) return;
+    pcm_ = Checked(make_());
+    make_ = nullptr;  // and whatever it held
+  });
+  return pcm_;
+}
 
 }  // namespace engine

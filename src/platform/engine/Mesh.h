@@ -11,11 +11,28 @@
 
 namespace engine {
 
+// A unit normal in 4 bytes: x, y and z as 10-bit signed multiples of 1/511,
+// laid out as GL_INT_2_10_10_10_REV so the GPU reads it as stored. Each
+// component comes back within 1/1022 of what was packed; the axes exactly.
+class PackedNormal {
+ public:
+  PackedNormal() = default;
+  explicit PackedNormal(const Vector3& unit);
+  Vector3 Unpacked() const;
+  uint32_t bits() const { return bits_; }
+  bool operator==(const PackedNormal&) const = default;
+
+ private:
+  uint32_t bits_ = 0;
+};
+
+// 20 bytes: the town holds about 160,000 of them, on the CPU and the GPU.
 struct ColoredVertex {
   Vector3 position;
-  Vector3 normal;    // unit length, pointing out of the surface
-  uint8_t color[4];  // RGBA, 0..255
+  PackedNormal normal;  // unit length, pointing out of the surface
+  uint8_t color[4];     // RGBA, 0..255
 };
+static_assert(sizeof(ColoredVertex) == 20);
 
 struct Mesh {
   std::vector<ColoredVertex> vertices;

@@ -18,7 +18,7 @@ void MeshBuilder::AddVertex(Vector3 position, Vector3 normal, Color color) {
   const float height = (position.y - occlusion_.groundY) / std::max(occlusion_.reach, 1e-3f);
   float light = 1 - occlusion_.footDarkening * (1 - std::clamp(height, 0.0f, 1.0f));
   if (normal.y < -0.5f) light = std::min(light, 1 - occlusion_.undersideDarkening);
-  ColoredVertex v{position, normal, {}};
+  ColoredVertex v{position, PackedNormal(normal), {}};
   PackColor({color.r * light, color.g * light, color.b * light, color.a}, v.color);
   mesh_.vertices.push_back(v);
 }
@@ -131,6 +131,10 @@ void MeshBuilder::Cone(Vector3 base, float radius, float height, int sides, Colo
 }
 
 std::shared_ptr<Mesh> MeshBuilder::Build() {
+  // The town keeps its meshes for the whole level: no room left over from
+  // the growing (up to half again as much).
+  mesh_.vertices.shrink_to_fit();
+  mesh_.indices.shrink_to_fit();
   auto mesh = std::make_shared<Mesh>(std::move(mesh_));
   mesh_ = Mesh{};
   mesh->UpdateBounds();

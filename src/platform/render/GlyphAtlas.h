@@ -49,7 +49,8 @@ class GlyphAtlas {
   int height() const { return height_; }
   const std::vector<uint8_t>& pixels() const { return pixels_; }  // top row first; empty once released
   // Frees the pixels once a texture holds them; the layout keeps working.
-  void ReleasePixels() { pixels_ = {}; }
+  // (`pixels_ = {}` would only empty them: it assigns an empty list and keeps the buffer.)
+  void ReleasePixels() { std::vector<uint8_t>().swap(pixels_); }
   float pixelHeight(FontFace face = FontFace::Text) const { return FaceOf(face).pixelHeight; }
   float ascent(FontFace face = FontFace::Text) const { return FaceOf(face).ascent; }
   float descent(FontFace face = FontFace::Text) const { return FaceOf(face).descent; }  // negative

@@ -49,7 +49,7 @@ void WorldMesh::Add(PrimitiveShape shape, const Matrix4& model, Color color, int
   for (const MeshVertex& v : mesh.vertices) {
     WorldVertex out = tint;
     out.position = Vector3(model * Vector4(v.position, 1));
-    out.normal = PlaceNormal(normals, v.normal);
+    out.normal = PackedNormal(PlaceNormal(normals, v.normal));
     vertices_.push_back(out);
   }
 }
@@ -60,24 +60,14 @@ void WorldMesh::Add(const std::shared_ptr<const Mesh>& mesh, const Matrix4& mode
   if (at < fixed_.size() && fixed_[at].mesh == mesh) {
     Fixed& entry = fixed_[at];
     if (entry.model != model || !(entry.color == color)) {
-      RestoreFixedCopy();
-      entry.model = model;
-      entry.color = color;
-      PlaceFixed(entry);
+      SetFixedPlace(entry, model, color);
+      MarkDirty(at);
     }
   } else {
     // Something new from here on: everything after it is placed afresh.
-    RestoreFixedCopy();
-    if (at < fixed_.size()) {
-      fixedVertices_.resize(fixed_[at].firstVertex);
-      fixedIndices_.resize(fixed_[at].firstIndex);
-      fixed_.resize(at);
-    }
-    Fixed entry{mesh, model, color, {}, static_cast<uint32_t>(fixedVertices_.size()),
-                static_cast<uint32_t>(fixedIndices_.size())};
-    fixedVertices_.resize(fixedVertices_.size() + mesh->vertices.size());
-    fixedIndices_.resize(fixedIndices_.size() + mesh->indices.size());
-    PlaceFixed(entry);
+    DropFixedFrom(at);
+    Fixed entry{mesh, model, color, {}, static_cast<uint32_t>(fixedVertexCount())};
+    SetFixedPlace(entry, model, color);
     fixed_.push_back(std::move(entry));
     changes_.resized = true;
   }
@@ -96,68 +86,63 @@ void WorldMesh::LimitLast(float drawDistance, bool castsShadows, bool glow) {
 
 void WorldMesh::FinishFrame() {
   if (fixedCursor_ >= fixed_.size()) return;
-  RestoreFixedCopy();
-  fixedVertices_.resize(fixed_[fixedCursor_].firstVertex);
-  fixedIndices_.resize(fixed_[fixedCursor_].firstIndex);
-  fixed_.resize(fixedCursor_);
+  DropFixedFrom(fixedCursor_);
   changes_.resized = true;
 }
 
-void WorldMesh::PlaceFixed(Fixed& entry) {
+void WorldMesh::DropFixedFrom(size_t entry) {
+  if (entry < fixed_.size()) fixed_.resize(entry);
+}
+
+void WorldMesh::SetFixedPlace(Fixed& entry, const Matrix4& model, Color color) {
   const Mesh& mesh = *entry.mesh;
-  const glm::mat3 linear(entry.model);
-  const float determinant = glm::determinant(linear);
-  const glm::mat3 normals = NormalMatrix(linear, determinant);
+  entry.model = model;
+  entry.color = color;
   const Vector3 centre = (mesh.boundsMin + mesh.boundsMax) * 0.5f;
-  entry.bounds = SphereAround(centre, (mesh.boundsMax - mesh.boundsMin) * 0.5f, entry.model);
+  entry.bounds = SphereAround(centre, (mesh.boundsMax - mesh.boundsMin) * 0.5f, model);
+}
+
+void WorldMesh::PlaceEntry(const Fixed& entry, WorldVertex* out) {
+  const glm::mat3 linear(entry.model);
+  const glm::mat3 normals = NormalMatrix(linear, glm::determinant(linear));
   const float tint[4] = {entry.color.r, entry.color.g, entry.color.b, entry.color.a};
-  WorldVertex* out = fixedVertices_.data() + entry.firstVertex;
-  for (const ColoredVertex& v : mesh.vertices) {
+  for (const ColoredVertex& v : entry.mesh->vertices) {
     out->position = Vector3(entry.model * Vector4(v.position, 1));
-    out->normal = PlaceNormal(normals, v.normal);
+    out->normal = PackedNormal(PlaceNormal(normals, v.normal.Unpacked()));
     for (int c = 0; c < 4; ++c) out->color[c] = Tinted(v.color[c], tint[c]);
     ++out;
   }
-  const bool mirrored = determinant < 0;
-  uint32_t* indices = fixedIndices_.data() + entry.firstIndex;
-  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-    indices[i] = entry.firstVertex + mesh.indices[i];
-    indices[i + 1] = entry.firstVertex + mesh.indices[i + (mirrored ? 2 : 1)];
-    indices[i + 2] = entry.firstVertex + mesh.indices[i + (mirrored ? 1 : 2)];
-  }
-  MarkDirty(entry);
 }
 
-void WorldMesh::MarkDirty(const Fixed& entry) {
-  const size_t vertexTo = entry.firstVertex + entry.mesh->vertices.size();
-  const size_t indexTo = entry.firstIndex + entry.mesh->indices.size();
-  if (changes_.vertexTo <= changes_.vertexFrom) {
-    changes_.vertexFrom = entry.firstVertex;
+void WorldMesh::MarkDirty(size_t at) {
+  const size_t vertexFrom = FixedVertex(at), vertexTo = FixedVertex(at + 1);
+  if (changes_.entryTo <= changes_.entryFrom) {
+    changes_.entryFrom = at;
+    changes_.entryTo = at + 1;
+    changes_.vertexFrom = vertexFrom;
     changes_.vertexTo = vertexTo;
-    changes_.indexFrom = entry.firstIndex;
-    changes_.indexTo = indexTo;
     return;
   }
-  changes_.vertexFrom = std::min<size_t>(changes_.vertexFrom, entry.firstVertex);
+  changes_.entryFrom = std::min(changes_.entryFrom, at);
+  changes_.entryTo = std::max(changes_.entryTo, at + 1);
+  changes_.vertexFrom = std::min(changes_.vertexFrom, vertexFrom);
   changes_.vertexTo = std::max(changes_.vertexTo, vertexTo);
-  changes_.indexFrom = std::min<size_t>(changes_.indexFrom, entry.firstIndex);
-  changes_.indexTo = std::max(changes_.indexTo, indexTo);
 }
 
-void WorldMesh::ReleaseFixedCopy() {
-  fixedVertices_.clear();
-  fixedVertices_.shrink_to_fit();
-  copyReleased_ = true;
+size_t WorldMesh::FixedVertex(size_t entry) const {
+  if (entry < fixed_.size()) return fixed_[entry].firstVertex;
+  if (fixed_.empty()) return 0;
+  return fixed_.back().firstVertex + fixed_.back().mesh->vertices.size();
 }
 
-void WorldMesh::RestoreFixedCopy() {
-  if (!copyReleased_) return;
-  copyReleased_ = false;
-  size_t count = 0;
-  for (const Fixed& entry : fixed_) count += entry.mesh->vertices.size();
-  fixedVertices_.resize(count);
-  for (Fixed& entry : fixed_) PlaceFixed(entry);
-  changes_.resized = true;
+size_t WorldMesh::PlaceFixed(size_t first, size_t end, size_t maxVertices, std::vector<WorldVertex>& out) const {
+  end = std::min(end, fixed_.size());
+  size_t last = first;
+  while (last < end && (last == first || FixedVertex(last + 1) - FixedVertex(first) <= maxVertices)) ++last;
+  out.resize(FixedVertex(last) - FixedVertex(first));
+  for (size_t entry = first; entry < last; ++entry)
+    PlaceEntry(fixed_[entry], out.data() + (fixed_[entry].firstVertex - FixedVertex(first)));
+  return last;
 }
 
 WorldMesh::FixedChanges WorldMesh::TakeFixedChanges() {
@@ -166,9 +151,20 @@ WorldMesh::FixedChanges WorldMesh::TakeFixedChanges() {
   return taken;
 }
 
-WorldMesh::IndexRange WorldMesh::FixedTriangles(size_t index) const {
-  const Fixed& entry = fixed_[items_[index].first];
-  return {entry.firstIndex, static_cast<uint32_t>(entry.mesh->indices.size())};
+void WorldMesh::AppendFixedTriangles(size_t index, std::vector<uint32_t>& indices) const {
+  const Item& item = items_[index];
+  const Fixed& entry = fixed_[item.first];
+  const std::vector<uint32_t>& own = entry.mesh->indices;
+  const size_t at = indices.size();
+  indices.resize(at + own.size() / 3 * 3);
+  uint32_t* out = indices.data() + at;
+  const uint32_t base = entry.firstVertex;
+  const size_t second = item.mirrored ? 2 : 1, third = item.mirrored ? 1 : 2;
+  for (size_t i = 0; i + 2 < own.size(); i += 3) {
+    out[i] = base + own[i];
+    out[i + 1] = base + own[i + second];
+    out[i + 2] = base + own[i + third];
+  }
 }
 
 void WorldMesh::AppendTriangles(size_t index, std::vector<uint32_t>& indices) const {

@@ -8,7 +8,9 @@
 // of them move). Meshes (MeshRenderer::mesh) are kept from frame to frame in
 // a fixed part of their own: a mesh placed where it was last frame costs
 // nothing but a comparison, so a detailed still town costs no more a frame
-// than a bare one.
+// than a bare one. The fixed part's vertices live only where they are drawn
+// from (the GPU): an upload places the meshes it sends from their own
+// vertices, a batch at a time, and keeps no copy.
 #pragma once
 
 #include <array>
@@ -38,14 +40,12 @@ class WorldMesh {
     float drawDistance = 0;  // from the eye; 0: no limit
     bool glow = false;       // unlit, and little fog: what the player must find
   };
-  // What of the fixed part changed since the last TakeFixedChanges.
+  // What of the fixed part changed since the last TakeFixedChanges: whole
+  // meshes, as entries in the order they were added.
   struct FixedChanges {
-    bool resized = false;  // upload everything
-    size_t vertexFrom = 0, vertexTo = 0;  // else these vertices only (empty: none)
-    size_t indexFrom = 0, indexTo = 0;    // and these indices
-  };
-  struct IndexRange {
-    uint32_t first = 0, count = 0;
+    bool resized = false;                 // upload everything
+    size_t entryFrom = 0, entryTo = 0;    // else these entries only (empty: none)
+    size_t vertexFrom = 0, vertexTo = 0;  // which take these vertices
   };
 
   WorldMesh();
@@ -68,16 +68,19 @@ class WorldMesh {
   // seen from outside in the world (mirrored placements turned back).
   void AppendTriangles(size_t index, std::vector<uint32_t>& indices) const;
 
-  // Empty after ReleaseFixedCopy, until the next change.
-  std::span<const WorldVertex> fixedVertices() const { return fixedVertices_; }
-  std::span<const uint32_t> fixedIndices() const { return fixedIndices_; }
-  // The triangles of mesh number index (placed(index).fixed) in fixedIndices.
-  IndexRange FixedTriangles(size_t index) const;
+  size_t fixedEntryCount() const { return fixed_.size(); }
+  size_t fixedVertexCount() const { return FixedVertex(fixed_.size()); }
+  // The fixed part's vertex where entry `entry` starts (the count of them
+  // for the entry after the last).
+  size_t FixedVertex(size_t entry) const;
+  // Places the entries from `first` (before `end`) into out, replacing what
+  // it held: as many as maxVertices holds, and always one. Returns the entry
+  // after the last one placed; out goes at FixedVertex(first).
+  size_t PlaceFixed(size_t first, size_t end, size_t maxVertices, std::vector<WorldVertex>& out) const;
+  // Appends the triangles of mesh number index (placed(index).fixed) as
+  // indices into the fixed part's vertices, facing out as AppendTriangles'.
+  void AppendFixedTriangles(size_t index, std::vector<uint32_t>& indices) const;
   FixedChanges TakeFixedChanges();
-  // Frees the placed copy of the meshes once it is uploaded: the meshes keep
-  // their own vertices, and a change to any of them later places them all
-  // again (a still town changes only when the scene does).
-  void ReleaseFixedCopy();
 
  private:
   struct Item {
@@ -90,12 +93,12 @@ class WorldMesh {
     Matrix4 model;
     Color color;
     BoundingSphere bounds;
-    uint32_t firstVertex = 0, firstIndex = 0;
+    uint32_t firstVertex = 0;
   };
-  void PlaceFixed(Fixed& entry);
-  // Before a change: brings the released copy back.
-  void RestoreFixedCopy();
-  void MarkDirty(const Fixed& entry);
+  static void PlaceEntry(const Fixed& entry, WorldVertex* out);
+  void SetFixedPlace(Fixed& entry, const Matrix4& model, Color color);
+  void DropFixedFrom(size_t entry);
+  void MarkDirty(size_t entry);
 
   std::array<PrimitiveMesh, kPrimitiveShapeCount> shapes_;
   std::vector<WorldVertex> vertices_;
@@ -104,10 +107,7 @@ class WorldMesh {
 
   std::vector<Fixed> fixed_;
   size_t fixedCursor_ = 0;  // entries of fixed_ met again this frame
-  std::vector<WorldVertex> fixedVertices_;
-  std::vector<uint32_t> fixedIndices_;
   FixedChanges changes_;
-  bool copyReleased_ = false;
 };
 
 }  // namespace engine

@@ -88,7 +88,7 @@ MeshPtr ToFrame(std::shared_ptr<engine::Mesh> mesh, const Vector3& centre, const
     v.position = (v.position - centre) / size;
     // Drawn through the scale's inverse transpose, a normal scaled by size
     // comes back as it was.
-    v.normal = glm::normalize(v.normal * size);
+    v.normal = engine::PackedNormal(glm::normalize(v.normal.Unpacked() * size));
   }
   mesh->UpdateBounds();
   return mesh;

@@ -69,7 +69,7 @@ void DrawAsRoad(GameObject* flat, const RoadSegment& segment) {
   const Vector3 size(road.size.x, kSlab, road.size.z);
   for (engine::ColoredVertex& v : mesh->vertices) {
     v.position /= size;
-    v.normal = glm::normalize(v.normal * size);
+    v.normal = engine::PackedNormal(glm::normalize(v.normal.Unpacked() * size));
   }
   mesh->UpdateBounds();
   auto* renderer = flat->GetComponent<engine::MeshRenderer>();

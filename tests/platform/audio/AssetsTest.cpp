@@ -56,6 +56,31 @@ TEST_F(AssetsTest, AClipIsMadeOnceAndSharedByName) {
   EXPECT_EQ(made, 1);
 }
 
+// A level wires clips it may never play (the telephone call's other voice).
+TEST_F(AssetsTest, AClipIsMadeWhenItIsFirstHeardNotWhenItIsWired) {
+  AddBeep("v1", 5);
+  auto wired = Assets::Clip("test-beep");
+  ASSERT_NE(wired, nullptr);
+  EXPECT_EQ(wired->name(), "test-beep");
+  EXPECT_EQ(made, 0) << "the name costs nothing";
+  EXPECT_DOUBLE_EQ(wired->length(), 2.0 / 8000);
+  EXPECT_EQ(wired->samples(), (std::vector<int16_t>{5, 5}));
+  EXPECT_EQ(made, 1);
+}
+
+TEST_F(AssetsTest, ACachedClipIsReadWhenFirstHeardAndAFileGoneByThenIsMadeAfresh) {
+  AddBeep("v1", 5);
+  (void)Assets::Bake(kMine);
+  Assets::ForgetLoaded();
+  const int madeByBake = made;
+  auto wired = Assets::Clip("test-beep");
+  std::filesystem::remove(dir / "test-beep.wav");
+  EXPECT_EQ(wired->samples(), (std::vector<int16_t>{5, 5}));
+  EXPECT_EQ(made, madeByBake + 1);
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_NE(log.Errors()[0].find("test-beep"), std::string::npos);
+}
+
 TEST_F(AssetsTest, AnUnknownNameIsNoClipAndOneError) {
   EXPECT_EQ(Assets::Clip("test-no-such-clip"), nullptr);
   ASSERT_EQ(log.Errors().size(), 1u);

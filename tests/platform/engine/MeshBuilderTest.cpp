@@ -76,7 +76,8 @@ TEST_P(MeshBuilderSolidTest, IsClosedFacesOutAndSpansItsBounds) {
     const ColoredVertex& b = mesh->vertices[mesh->indices[i + 1]];
     const ColoredVertex& c = mesh->vertices[mesh->indices[i + 2]];
     const Vector3 turn = glm::normalize(glm::cross(b.position - a.position, c.position - a.position));
-    EXPECT_GT(glm::dot(turn, a.normal), 0.999f) << "triangle " << i / 3 << " faces its flat normal";
+    EXPECT_GT(glm::dot(turn, glm::normalize(a.normal.Unpacked())), 0.999f)
+        << "triangle " << i / 3 << " faces its flat normal";
     EXPECT_EQ(a.normal, b.normal);
     EXPECT_EQ(a.normal, c.normal);
   }
@@ -117,7 +118,7 @@ TEST(MeshBuilderTest, TheFootOfAWallIsDarkenedAndTheTopIsNot) {
   }
   for (size_t k = 4; k < mesh->vertices.size(); ++k) {
     const ColoredVertex& v = mesh->vertices[k];
-    EXPECT_EQ(v.color[0], v.normal.y < -0.5f ? 166 : 255) << "a floating box's underside only";
+    EXPECT_EQ(v.color[0], v.normal.Unpacked().y < -0.5f ? 166 : 255) << "a floating box's underside only";
   }
 }
 
@@ -127,9 +128,20 @@ TEST(MeshBuilderTest, SkippedFacesAreLeftOutAndBuildStartsAfresh) {
   EXPECT_EQ(builder.vertexCount(), 16u);
   const auto walls = builder.Build();
   EXPECT_EQ(walls->triangleCount(), 8u);
-  for (const ColoredVertex& v : walls->vertices) EXPECT_EQ(v.normal.y, 0);
+  for (const ColoredVertex& v : walls->vertices) EXPECT_EQ(v.normal.Unpacked().y, 0);
   EXPECT_TRUE(builder.empty());
   EXPECT_TRUE(builder.Build()->vertices.empty());
+}
+
+// The town's meshes stay for the whole level: what grew while building is
+// not kept as spare room.
+TEST(MeshBuilderTest, BuildKeepsNoRoomLeftOverFromGrowing) {
+  MeshBuilder builder;
+  for (int k = 0; k < 33; ++k) builder.Box({0, 0, k * 2.0f}, {1, 1, k * 2.0f + 1}, kGrey);
+  const auto mesh = builder.Build();
+  ASSERT_EQ(mesh->vertices.size(), 33u * 24);
+  EXPECT_EQ(mesh->vertices.capacity(), mesh->vertices.size());
+  EXPECT_EQ(mesh->indices.capacity(), mesh->indices.size());
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ TEST(GlyphAtlasRelease, ReleasedPixelsLeaveTheLayoutAsItWas) {
   const auto before = own->LayoutLine("Crust g");
   own->ReleasePixels();
   EXPECT_TRUE(own->pixels().empty());
+  EXPECT_EQ(own->pixels().capacity(), 0u) << "the buffer itself is given back, not just emptied";
   const auto after = own->LayoutLine("Crust g");
   ASSERT_EQ(after.size(), before.size());
   for (size_t i = 0; i < after.size(); ++i) {

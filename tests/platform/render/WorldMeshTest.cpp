@@ -22,7 +22,8 @@ float WorstFacing(const WorldMesh& mesh, size_t index) {
     const WorldVertex& c = mesh.vertices()[triangles[i + 2]];
     const Vector3 turn = glm::cross(b.position - a.position, c.position - a.position);
     if (glm::length(turn) < 1e-6f) continue;
-    worst = std::min(worst, glm::dot(glm::normalize(turn), glm::normalize(a.normal + b.normal + c.normal)));
+    const Vector3 normal = a.normal.Unpacked() + b.normal.Unpacked() + c.normal.Unpacked();
+    worst = std::min(worst, glm::dot(glm::normalize(turn), glm::normalize(normal)));
   }
   return worst;
 }
@@ -36,7 +37,7 @@ TEST(WorldMeshTest, PlacesEachShapeInTheWorldWithItsColourAndOutwardNormals) {
   for (const WorldVertex& v : mesh.vertices()) {
     low = glm::min(low, v.position);
     high = glm::max(high, v.position);
-    EXPECT_NEAR(glm::length(v.normal), 1, 1e-5f);
+    EXPECT_NEAR(glm::length(v.normal.Unpacked()), 1, 2e-3f) << "packed in 4 bytes";
     EXPECT_EQ(v.color[0], 255);
     EXPECT_EQ(v.color[1], 128);
     EXPECT_EQ(v.color[3], 128);
@@ -69,7 +70,7 @@ TEST(WorldMeshTest, AMirroredOrSquashedPlacementStillFacesOut) {
 std::shared_ptr<const Mesh> Triangle() {
   auto mesh = std::make_shared<Mesh>();
   for (Vector3 p : {Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 1, 0)})
-    mesh->vertices.push_back({p, {0, 0, 1}, {200, 100, 50, 255}});
+    mesh->vertices.push_back({p, PackedNormal(Vector3(0, 0, 1)), {200, 100, 50, 255}});
   mesh->indices = {0, 1, 2};
   mesh->UpdateBounds();
   return mesh;
@@ -81,6 +82,19 @@ void Frame(WorldMesh& world, const std::vector<std::shared_ptr<const Mesh>>& mes
   world.FinishFrame();
 }
 
+// The fixed part as an upload places it, all at once.
+std::vector<WorldVertex> PlacedFixed(const WorldMesh& world) {
+  std::vector<WorldVertex> placed;
+  world.PlaceFixed(0, world.fixedEntryCount(), world.fixedVertexCount(), placed);
+  return placed;
+}
+
+std::vector<uint32_t> FixedTriangles(const WorldMesh& world, size_t index) {
+  std::vector<uint32_t> triangles;
+  world.AppendFixedTriangles(index, triangles);
+  return triangles;
+}
+
 TEST(WorldMeshTest, AMeshIsPlacedOnceTintedAndKeptWhileItStaysPut) {
   WorldMesh world;
   const auto mesh = Triangle();
@@ -90,21 +104,22 @@ TEST(WorldMeshTest, AMeshIsPlacedOnceTintedAndKeptWhileItStaysPut) {
   EXPECT_TRUE(world.placed(1).fixed);
   EXPECT_EQ(world.placed(1).layer, 3);
   EXPECT_TRUE(world.vertices().empty()) << "meshes stay out of the per-frame vertices";
-  ASSERT_EQ(world.fixedVertices().size(), 6u);
-  EXPECT_NEAR(world.fixedVertices()[4].position.x, 6, 1e-5f);
-  EXPECT_EQ(world.fixedVertices()[4].color[0], 200);
-  EXPECT_EQ(world.fixedVertices()[4].color[1], 50) << "tinted by the renderer's colour";
-  const WorldMesh::IndexRange second = world.FixedTriangles(1);
-  EXPECT_EQ(second.first, 3u);
-  EXPECT_EQ(second.count, 3u);
-  EXPECT_EQ(world.fixedIndices()[second.first], 3u) << "indices point at the entry's own vertices";
+  ASSERT_EQ(world.fixedVertexCount(), 6u);
+  const std::vector<WorldVertex> placed = PlacedFixed(world);
+  ASSERT_EQ(placed.size(), 6u);
+  EXPECT_NEAR(placed[4].position.x, 6, 1e-5f);
+  EXPECT_EQ(placed[4].color[0], 200);
+  EXPECT_EQ(placed[4].color[1], 50) << "tinted by the renderer's colour";
+  EXPECT_EQ(placed[4].normal, PackedNormal(Vector3(0, 0, 1)));
+  EXPECT_EQ(FixedTriangles(world, 1), (std::vector<uint32_t>{3, 4, 5})) << "indices point at the entry's own vertices";
   EXPECT_NEAR(world.placed(0).bounds.center.x, 5.5f, 1e-5f);
   EXPECT_TRUE(world.TakeFixedChanges().resized);
 
   Frame(world, {mesh, mesh}, model);
   const WorldMesh::FixedChanges still = world.TakeFixedChanges();
   EXPECT_FALSE(still.resized);
-  EXPECT_EQ(still.vertexTo, still.vertexFrom) << "nothing to upload again";
+  EXPECT_EQ(still.entryTo, still.entryFrom) << "nothing to upload again";
+  EXPECT_EQ(still.vertexTo, still.vertexFrom);
 }
 
 TEST(WorldMeshTest, AMovedMeshIsPlacedAgainInItsOwnRangeAndADroppedOneLetGo) {
@@ -118,41 +133,67 @@ TEST(WorldMeshTest, AMovedMeshIsPlacedAgainInItsOwnRangeAndADroppedOneLetGo) {
   world.FinishFrame();
   const WorldMesh::FixedChanges moved = world.TakeFixedChanges();
   EXPECT_FALSE(moved.resized);
+  EXPECT_EQ(moved.entryFrom, 1u);
+  EXPECT_EQ(moved.entryTo, 2u);
   EXPECT_EQ(moved.vertexFrom, 3u);
   EXPECT_EQ(moved.vertexTo, 6u);
-  EXPECT_EQ(moved.indexFrom, 3u);
-  EXPECT_NEAR(world.fixedVertices()[4].position.x, -1, 1e-5f);
+  std::vector<WorldVertex> second;
+  EXPECT_EQ(world.PlaceFixed(moved.entryFrom, moved.entryTo, 100, second), 2u);
+  ASSERT_EQ(second.size(), 3u);
+  EXPECT_NEAR(second[1].position.x, -1, 1e-5f);
   // Mirrored, the triangle's turn is reversed so it still faces its normal.
-  const auto& v = world.fixedVertices();
-  const auto& i = world.fixedIndices();
-  const Vector3 turn = glm::cross(v[i[4]].position - v[i[3]].position, v[i[5]].position - v[i[3]].position);
-  EXPECT_GT(glm::dot(turn, v[i[3]].normal), 0);
+  const std::vector<WorldVertex> v = PlacedFixed(world);
+  const std::vector<uint32_t> i = FixedTriangles(world, 1);
+  ASSERT_EQ(i.size(), 3u);
+  const Vector3 turn = glm::cross(v[i[1]].position - v[i[0]].position, v[i[2]].position - v[i[0]].position);
+  EXPECT_GT(glm::dot(turn, v[i[0]].normal.Unpacked()), 0);
 
   Frame(world, {mesh}, Matrix4(1));
   EXPECT_TRUE(world.TakeFixedChanges().resized);
-  EXPECT_EQ(world.fixedVertices().size(), 3u);
-  EXPECT_EQ(world.fixedIndices().size(), 3u);
+  EXPECT_EQ(world.fixedVertexCount(), 3u);
+  EXPECT_EQ(world.fixedEntryCount(), 1u);
 }
 
-TEST(WorldMeshTest, AReleasedCopyComesBackWholeWhenAnyMeshChanges) {
+// No placed copy is kept: whatever the upload asks for (a change, or all of
+// it again) is placed afresh from the meshes' own vertices.
+TEST(WorldMeshTest, AChangeIsPlacedFromItsMeshAndTheRestCanBePlacedAgainAsItWas) {
   WorldMesh world;
   const auto mesh = Triangle();
   Frame(world, {mesh, mesh}, Matrix4(1));
+  const std::vector<WorldVertex> before = PlacedFixed(world);
   world.TakeFixedChanges();
-  world.ReleaseFixedCopy();
-  EXPECT_TRUE(world.fixedVertices().empty());
-  Frame(world, {mesh, mesh}, Matrix4(1));
-  EXPECT_TRUE(world.fixedVertices().empty()) << "unchanged: nothing placed again";
-  EXPECT_FALSE(world.TakeFixedChanges().resized);
 
   world.Clear();
   world.Add(mesh, Matrix4(1), {1, 0.5f, 1, 1}, 3);
   world.Add(mesh, glm::translate(Matrix4(1), Vector3(0, 2, 0)), {1, 0.5f, 1, 1}, 3);
   world.FinishFrame();
-  EXPECT_TRUE(world.TakeFixedChanges().resized) << "everything goes up again";
-  ASSERT_EQ(world.fixedVertices().size(), 6u);
-  EXPECT_NEAR(world.fixedVertices()[1].position.x, 1, 1e-5f) << "the first, placed again as it was";
-  EXPECT_NEAR(world.fixedVertices()[5].position.y, 3, 1e-5f) << "the second, moved";
+  const WorldMesh::FixedChanges moved = world.TakeFixedChanges();
+  EXPECT_FALSE(moved.resized) << "only the moved mesh goes up again";
+  EXPECT_EQ(moved.entryFrom, 1u);
+  const std::vector<WorldVertex> after = PlacedFixed(world);
+  ASSERT_EQ(after.size(), 6u);
+  for (size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(after[k].position, before[k].position) << "the first, placed again as it was";
+    EXPECT_EQ(after[k].normal, before[k].normal);
+  }
+  EXPECT_NEAR(after[5].position.y, 3, 1e-5f) << "the second, moved";
+}
+
+TEST(WorldMeshTest, AnUploadPlacesWholeMeshesABatchAtATime) {
+  WorldMesh world;
+  const auto mesh = Triangle();
+  Frame(world, {mesh, mesh, mesh}, Matrix4(1));
+  std::vector<WorldVertex> batch(50);
+  struct Case {
+    size_t first, maxVertices, next, placed;
+  };
+  for (const Case& c : {Case{0, 6, 2, 6}, Case{0, 5, 1, 3}, Case{0, 1, 1, 3}, Case{1, 100, 3, 6}, Case{3, 100, 3, 0}}) {
+    EXPECT_EQ(world.PlaceFixed(c.first, world.fixedEntryCount(), c.maxVertices, batch), c.next)
+        << "from " << c.first << ", up to " << c.maxVertices;
+    EXPECT_EQ(batch.size(), c.placed) << "from " << c.first << ", up to " << c.maxVertices;
+  }
+  EXPECT_EQ(world.FixedVertex(2), 6u);
+  EXPECT_EQ(world.FixedVertex(3), 9u);
 }
 
 }  // namespace

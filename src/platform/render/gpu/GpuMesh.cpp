@@ -3,12 +3,15 @@
 #include <epoxy/gl.h>
 
 #include <cstddef>
+#include <vector>
 
 namespace engine {
 
 namespace {
 
 constexpr GLuint kPosition = 0, kNormal = 1, kColor = 2;
+// Vertices placed per upload call: 320 KiB of scratch, given back after.
+constexpr size_t kUploadBatch = 16384;
 
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
@@ -29,7 +32,7 @@ GpuMesh::Buffers GpuMesh::MakeBuffers() {
   glEnableVertexAttribArray(kPosition);
   glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(WorldVertex, position)));
   glEnableVertexAttribArray(kNormal);
-  glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(WorldVertex, normal)));
+  glVertexAttribPointer(kNormal, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride, Offset(offsetof(WorldVertex, normal)));
   glEnableVertexAttribArray(kColor);
   glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(WorldVertex, color)));
   glGenBuffers(1, &b.indexBuffer);
@@ -59,13 +62,19 @@ void GpuMesh::UploadVertices(std::span<const WorldVertex> vertices) {
 }
 
 void GpuMesh::UploadFixed(const WorldMesh& world, const WorldMesh::FixedChanges& changes) {
-  const auto vertices = world.fixedVertices();
   glBindBuffer(GL_ARRAY_BUFFER, fixed_.vertexBuffer);
-  if (changes.resized)
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STATIC_DRAW);
-  else if (changes.vertexTo > changes.vertexFrom)
-    glBufferSubData(GL_ARRAY_BUFFER, Bytes<WorldVertex>(changes.vertexFrom),
-                    Bytes<WorldVertex>(changes.vertexTo - changes.vertexFrom), vertices.data() + changes.vertexFrom);
+  size_t entry = changes.entryFrom, end = changes.entryTo;
+  if (changes.resized) {
+    glBufferData(GL_ARRAY_BUFFER, Bytes<WorldVertex>(world.fixedVertexCount()), nullptr, GL_STATIC_DRAW);
+    entry = 0;
+    end = world.fixedEntryCount();
+  }
+  std::vector<WorldVertex> placed;
+  while (entry < end) {
+    const size_t at = world.FixedVertex(entry);
+    entry = world.PlaceFixed(entry, end, kUploadBatch, placed);
+    glBufferSubData(GL_ARRAY_BUFFER, Bytes<WorldVertex>(at), Bytes<WorldVertex>(placed.size()), placed.data());
+  }
 }
 
 void GpuMesh::Draw(std::span<const uint32_t> triangles) { DrawFrom(frame_, triangles); }

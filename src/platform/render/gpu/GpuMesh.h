@@ -18,7 +18,8 @@ class GpuMesh {
   GpuMesh& operator=(const GpuMesh&) = delete;
 
   void UploadVertices(std::span<const WorldVertex> vertices);
-  // The world mesh's fixed part, as much of it as changes says.
+  // The world mesh's fixed part, as much of it as changes says, placed a
+  // batch at a time (no copy of the whole is made).
   void UploadFixed(const WorldMesh& world, const WorldMesh::FixedChanges& changes);
   // With the bound program, whose attribute slots are the scene shader's:
   // 0 position, 1 normal, 2 colour.

@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -38,11 +39,8 @@ ViewVolume CullingEye(const Camera& camera, float aspect) {
 
 }  // namespace
 
-std::unique_ptr<ReflectionPass> ReflectionPass::Create(std::string& why) {
+std::unique_ptr<ReflectionPass> ReflectionPass::Create() {
   auto pass = std::unique_ptr<ReflectionPass>(new ReflectionPass());
-  pass->ocean_ = OceanShader::Create(why);
-  if (!pass->ocean_) return nullptr;
-  pass->MakeGrid();
   ReflectionPass* raw = pass.get();
   RenderTexture::onRelease = [raw](const RenderTexture& texture) { raw->pictures_.erase(&texture); };
   return pass;
@@ -50,9 +48,25 @@ std::unique_ptr<ReflectionPass> ReflectionPass::Create(std::string& why) {
 
 ReflectionPass::~ReflectionPass() {
   RenderTexture::onRelease = nullptr;
+  if (!vertexArray_) return;
   glDeleteBuffers(1, &indexBuffer_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteVertexArrays(1, &vertexArray_);
+}
+
+// Most scenes have no such surface, and the driver keeps about 4 MiB for
+// the ocean's four programs: they are built the first frame one is there.
+bool ReflectionPass::MakeOcean() {
+  if (ocean_ || oceanFailed_) return ocean_ != nullptr;
+  std::string why;
+  ocean_ = OceanShader::Create(why);
+  if (!ocean_) {
+    oceanFailed_ = true;
+    Debug::LogError("render: the ocean's shader does not build (" + why + "); its surfaces are not drawn");
+    return false;
+  }
+  MakeGrid();
+  return true;
 }
 
 void ReflectionPass::MakeGrid() {
@@ -96,6 +110,7 @@ void ReflectionPass::Collect() {
     surfaces_.push_back({pose->localToWorldMatrix(), pose->lossyScale(), mesh->color, object->layer(),
                          mesh->sharedMaterial});
   }
+  if (!surfaces_.empty() && !MakeOcean()) surfaces_.clear();
 }
 
 bool ReflectionPass::Reflected(const Texture2D* texture) const {

@@ -3,7 +3,8 @@
 // surface's material reflects ("_ReflectionTex") draws the scene into its
 // own picture through its set view and projection; after the main camera's
 // scene the surfaces are drawn over it in the variant their shader's detail
-// limit picks. Destroying a render texture frees its picture at once.
+// limit picks. Destroying a render texture frees its picture at once. The
+// ocean's programs are built the first frame such a surface exists.
 #pragma once
 
 #include <memory>
@@ -23,7 +24,7 @@ class Texture2D;
 
 class ReflectionPass {
  public:
-  static std::unique_ptr<ReflectionPass> Create(std::string& why);
+  static std::unique_ptr<ReflectionPass> Create();
   ~ReflectionPass();
   ReflectionPass(const ReflectionPass&) = delete;
   ReflectionPass& operator=(const ReflectionPass&) = delete;
@@ -43,11 +44,14 @@ class ReflectionPass {
     std::shared_ptr<Material> material;
   };
   ReflectionPass() = default;
+  // False (logged once) when the ocean's shader does not build.
+  bool MakeOcean();
   void MakeGrid();
   bool Reflected(const Texture2D* texture) const;
   void DrawSurface(const Surface& surface, const ScenePass& pass);
 
   std::unique_ptr<OceanShader> ocean_;
+  bool oceanFailed_ = false;
   unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
   int indexCount_ = 0;
   std::unordered_map<const Texture2D*, std::unique_ptr<RenderTarget>> pictures_;

@@ -63,43 +63,49 @@ bool Renderer::MakeGpuParts(std::string& why) {
   scene_ = SceneRenderer::Create(why);
   if (scene_) shadows_ = ShadowMap::Create(std::max(settings.shadowMapSize, 1), why);
   if (shadows_) ui_ = UiRenderer::Create(glyphs_.get(), why);
-  if (ui_) reflections_ = ReflectionPass::Create(why);
+  if (ui_) reflections_ = ReflectionPass::Create();
   return reflections_ != nullptr;
 }
 
-// Every scene program once through each kind of framebuffer it meets in
-// play: the shadow map, an offscreen picture (the scaled scene, a camera's
-// texture) and the window, then the stretch onto the window. Done the first
-// frame a camera exists, so a splash of only UI is not kept waiting for it.
-void Renderer::WarmUpScene() {
+// The scene's programs once through each kind of framebuffer the preset
+// draws them into: the shadow map (with shadows), the main camera's picture
+// with its sky (the window, or an offscreen picture stretched onto it when
+// scaled) and an offscreen picture without sky (camera textures, mirrors).
+// Done the first frame a camera exists, so a splash of only UI is not kept
+// waiting for it, and again when a preset (a menu's choice) draws other
+// kinds: the driver keeps every variant it builds, about 2.5 MiB for the
+// kinds a preset never draws.
+void Renderer::WarmUpScene(const DrawKinds& kinds) {
   const auto start = std::chrono::steady_clock::now();
   scene_->CollectWarmUpSet();
   ScenePass pass;
   pass.eye.position = {0, 0, -3};
   pass.eye.farPlane = 100;
   const LightSpace light = FitLightSpace(pass.eye, 10, SceneRenderer::TowardsLight(), shadows_->size(), 10);
-  shadows_->Begin(glm::value_ptr(light.viewProjection));
-  scene_->DrawCasters(light, shadows_->size(), Camera::kEverything);
-  shadows_->End();
+  if (kinds.shadows) {
+    shadows_->Begin(glm::value_ptr(light.viewProjection));
+    scene_->DrawCasters(light, shadows_->size(), Camera::kEverything);
+    shadows_->End();
+  }
   RenderTarget picture({16, 16});
-  for (bool offscreen : {true, false}) {
-    if (offscreen) {
-      picture.Bind();
-    } else {
-      glBindFramebuffer(GL_FRAMEBUFFER, 0);
-      glViewport(0, 0, 16, 16);
-    }
-    ClearTo(SceneRenderer::kSky);
-    pass.sky = offscreen;
-    scene_->Draw(pass);
+  picture.Bind();
+  ClearTo(SceneRenderer::kSky);
+  scene_->Draw(pass);
+  if (kinds.scaled) {
+    picture.Bind();
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, 16, 16);
+  }
+  ClearTo(SceneRenderer::kSky);
+  pass.sky = true;
+  if (kinds.shadows) {
     pass.shadows = shadows_.get();
     pass.light = &light;
     pass.shadowDistance = 10;
-    scene_->Draw(pass);
-    pass.shadows = nullptr;
-    pass.light = nullptr;
   }
-  picture.BlitToWindow(0, 0, 32, 32);
+  scene_->Draw(pass);
+  if (kinds.scaled) picture.BlitToWindow(0, 0, 32, 32);
   glFinish();
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   Debug::Log("render: the scene's shader variants were built in " + std::to_string(std::lround(ms)) + " ms");
@@ -222,9 +228,10 @@ void Renderer::Render() {
                           static_cast<int>(Canvas::kReferenceHeight * box.scale)};
   const RenderSettings settings = RenderSettingsFor(QualitySettings::current());
 
-  if (!sceneWarm_ && (Camera::main() || !Camera::TextureCameras().empty())) {
-    WarmUpScene();
-    sceneWarm_ = true;
+  const DrawKinds kinds{settings.shadows, settings.resolutionScale < 1};
+  if (warmFor_ != kinds && (Camera::main() || !Camera::TextureCameras().empty())) {
+    WarmUpScene(kinds);
+    warmFor_ = kinds;
   }
   uiList_->Build(pressed_, focused_);
   scene_->Collect();

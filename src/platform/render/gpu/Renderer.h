@@ -5,8 +5,8 @@
 // the canvases at the window's full resolution, and shows the result.
 // Everything the GPU needs up front (shaders, the glyph atlas, the offscreen
 // pictures) is made with the renderer; the driver's variants of the scene
-// shaders and a camera's picture the first frame a camera exists, so never
-// in play.
+// shaders (for what the quality preset draws) and a camera's picture the
+// first frame a camera exists, so never in play.
 #pragma once
 
 #include <filesystem>
@@ -73,7 +73,13 @@ class Renderer : public FrameHook {
   };
   Renderer(Engine& engine, GlWindow& window) : engine_(engine), window_(window) {}
   bool MakeGpuParts(std::string& why);
-  void WarmUpScene();
+  // What of the scene a preset draws: the shadow map, and the main camera
+  // into an offscreen picture.
+  struct DrawKinds {
+    bool shadows = false, scaled = false;
+    bool operator==(const DrawKinds&) const = default;
+  };
+  void WarmUpScene(const DrawKinds& kinds);
   void DrawTextureCameras();
   void DrawTextureCamera(const Camera& camera, CameraTarget& entry);
   CameraTarget& TargetFor(const std::shared_ptr<RenderTexture>& texture);
@@ -94,7 +100,7 @@ class Renderer : public FrameHook {
   const Button* pressed_ = nullptr;
   const Button* focused_ = nullptr;
   DevOverlay* overlay_ = nullptr;
-  bool sceneWarm_ = false;
+  std::optional<DrawKinds> warmFor_;  // none until the first warm-up
   bool captureRequested_ = false;
   std::optional<CapturedFrame> capture_;
   size_t meshesDrawn_ = 0;

@@ -181,10 +181,7 @@ void SceneRenderer::Collect() {
   world_.FinishFrame();
   mesh_->UploadVertices(world_.vertices());
   const WorldMesh::FixedChanges changes = world_.TakeFixedChanges();
-  if (changes.resized || changes.vertexTo > changes.vertexFrom) {
-    mesh_->UploadFixed(world_, changes);
-    world_.ReleaseFixedCopy();
-  }
+  if (changes.resized || changes.entryTo > changes.entryFrom) mesh_->UploadFixed(world_, changes);
 }
 
 // Opaque shapes first, nearest first, unblended: a software rasteriser
@@ -236,7 +233,6 @@ void SceneRenderer::DrawSorted(std::vector<Keyed>& order, bool sort, bool farthe
     });
   triangles_.clear();
   fixedTriangles_.clear();
-  const auto fixedIndices = world_.fixedIndices();
   bool nearDrawn = farthestFirst;
   for (const Keyed& item : order) {
     if (!nearDrawn && item.key > kNearMoving * kNearMoving) {
@@ -248,9 +244,7 @@ void SceneRenderer::DrawSorted(std::vector<Keyed>& order, bool sort, bool farthe
       world_.AppendTriangles(item.index, triangles_);
       continue;
     }
-    const WorldMesh::IndexRange range = world_.FixedTriangles(item.index);
-    fixedTriangles_.insert(fixedTriangles_.end(), fixedIndices.begin() + range.first,
-                           fixedIndices.begin() + range.first + range.count);
+    world_.AppendFixedTriangles(item.index, fixedTriangles_);
   }
   mesh_->DrawFixed(fixedTriangles_);
   mesh_->Draw(triangles_);
