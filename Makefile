@@ -3,7 +3,7 @@
 PRESET_TEST ?= debug
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench deps build-release build-test asan tsan clean promo-demo
+.PHONY: run test bench deps build-release build-test asan tsan clean promo-demo web-deps build-web-node web-test
 
 deps:
 	@./scripts/install-deps.sh
@@ -30,7 +30,9 @@ build-test: deps
 	@cmake --preset $(PRESET_TEST) -DCRUST_WARNINGS_AS_ERRORS=$(WERROR) >/dev/null
 	@cmake --build --preset $(PRESET_TEST) -j $(JOBS)
 
-test: build-test
+# The web build (WebAssembly, for Node) is built incrementally beside the
+# native one; its libraries are made once into build/web-deps.
+test: build-test build-web-node
 	ctest --preset $(PRESET_TEST) -j $(JOBS)
 	@JOBS=$(JOBS) ./scripts/fuzz.sh quick $(FUZZ_QUICK_SECONDS)
 
@@ -74,3 +76,15 @@ fuzz: deps
 .PHONY: soak
 soak: build-release
 	@./scripts/soak.sh
+
+# The game compiled to WebAssembly. `make web-test` plays every scenario file
+# under Node and checks it against the native runner.
+web-deps: deps
+	@JOBS=$(JOBS) ./scripts/web-deps.sh build/web-deps
+
+build-web-node: web-deps
+	@cmake --preset web-node -DCRUST_WARNINGS_AS_ERRORS=$(WERROR) >/dev/null
+	@cmake --build --preset web-node -j $(JOBS)
+
+web-test: build-test build-web-node
+	ctest --preset $(PRESET_TEST) -j $(JOBS) -L web

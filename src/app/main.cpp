@@ -7,8 +7,14 @@
 #endif
 
 #include "app/CommandLine.h"
-#include "app/desktop/DesktopGame.h"
 #include "platform/engine/StopSignals.h"
+// The headless web build (for Node) has no window to open.
+#ifdef CRUST_NO_WINDOW
+constexpr app::DesktopMode kDesktop = nullptr;
+#else
+#include "app/desktop/DesktopGame.h"
+constexpr app::DesktopMode kDesktop = app::RunDesktop;
+#endif
 
 namespace {
 
@@ -38,7 +44,7 @@ int main(int argc, char** argv) {
   // SIGTERM and SIGINT end the run like quitting; then the process ends by
   // the signal, as its sender expects.
   engine::StopSignals::Install();
-  const int code = app::RunGame(options, std::cout, app::RunDesktop);
+  const int code = app::RunGame(options, std::cout, kDesktop);
   std::cout.flush();
   engine::StopSignals::EndByReceivedSignal();
   return code;
