@@ -27,6 +27,8 @@ function(crust_web_library name)
                         INTERFACE_LINK_LIBRARIES "${libs}" INTERFACE_LINK_OPTIONS "${dep_OPTIONS}")
 endfunction()
 
+set(CRUST_WEB_TARGET node CACHE STRING "What the WebAssembly build makes: node (the headless runner) or browser (the page)")
+
 crust_web_library(PkgConfig::SQLITE3 LIBS sqlite3)
 crust_web_library(PkgConfig::BULLET INCLUDE bullet LIBS BulletDynamics BulletCollision LinearMath)
 crust_web_library(PkgConfig::OPENAL OPTIONS -lopenal)
@@ -37,6 +39,13 @@ crust_web_library(PkgConfig::CURL)
 crust_web_library(tomlplusplus::tomlplusplus)
 crust_web_library(CLI11::CLI11)
 crust_web_library(nlohmann_json::nlohmann_json)
+# The page's window, input and GL: SDL's emscripten backends and WebGL 2.
+crust_web_library(PkgConfig::SDL2 INCLUDE SDL2 LIBS SDL2)
+crust_web_library(PkgConfig::IMGUI INCLUDE imgui LIBS imgui)
+crust_web_library(PkgConfig::EPOXY OPTIONS -sUSE_WEBGL2=1 -sFULL_ES3=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
+set_property(TARGET PkgConfig::EPOXY APPEND PROPERTY INTERFACE_INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR}/cmake/web/include)
+set_property(TARGET PkgConfig::EPOXY APPEND PROPERTY INTERFACE_SYSTEM_INCLUDE_DIRECTORIES
+             ${CMAKE_SOURCE_DIR}/cmake/web/include)
 # No worker threads in the browser build (src/platform/engine/WorkerThreads.h).
 crust_web_library(Threads::Threads)
 

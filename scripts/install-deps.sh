@@ -21,6 +21,7 @@ PACKAGES=(
   nlohmann-json3-dev
   clang libclang-rt-14-dev
   emscripten libfast-float-dev tcl
+  chromium chromium-driver
 )
 
 # The web build compiles SQLite, Bullet and the clip decoders from Debian's

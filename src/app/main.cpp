@@ -8,9 +8,12 @@
 
 #include "app/CommandLine.h"
 #include "platform/engine/StopSignals.h"
-// The headless web build (for Node) has no window to open.
-#ifdef CRUST_NO_WINDOW
+// The headless web build (for Node) has no window to open; the page's build
+// is always its page.
+#if defined(CRUST_NO_WINDOW)
 constexpr app::DesktopMode kDesktop = nullptr;
+#elif defined(CRUST_BROWSER)
+#include "app/web/BrowserGame.h"
 #else
 #include "app/desktop/DesktopGame.h"
 constexpr app::DesktopMode kDesktop = app::RunDesktop;
@@ -44,7 +47,11 @@ int main(int argc, char** argv) {
   // SIGTERM and SIGINT end the run like quitting; then the process ends by
   // the signal, as its sender expects.
   engine::StopSignals::Install();
+#if defined(CRUST_BROWSER)
+  const int code = app::RunBrowser(options, std::cout).value_or(1);
+#else
   const int code = app::RunGame(options, std::cout, kDesktop);
+#endif
   std::cout.flush();
   engine::StopSignals::EndByReceivedSignal();
   return code;
