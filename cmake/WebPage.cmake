@@ -26,7 +26,8 @@ target_link_options(crust-courier PRIVATE ${web_link_options} ${web_data_options
                     --pre-js ${CMAKE_SOURCE_DIR}/web/page-storage.js)
 set_target_properties(crust-courier PROPERTIES SUFFIX ".js" LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/page-storage.js)
 
-# The page itself, beside the module.
-add_custom_command(TARGET crust-courier POST_BUILD
-                   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html
-                           ${CMAKE_BINARY_DIR}/index.html VERBATIM)
+# The page itself, beside the module, copied again whenever it changes.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html
+                   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html
+                   DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html VERBATIM)
+add_custom_target(web-page ALL DEPENDS ${CMAKE_BINARY_DIR}/index.html)
