@@ -10,6 +10,9 @@ Module['preRun'].push(function () {
   addRunDependency('saved-progress');
   FS.syncfs(true, function (error) {
     if (error) console.error('crust-courier: saved progress could not be read back: ' + error);
+    // What came back, file by file with its size, before the game touches it.
+    Module['savedAtStart'] = FS.readdir('/save').filter(function (name) { return name[0] !== '.'; })
+      .map(function (name) { return [name, FS.stat('/save/' + name).size]; });
     removeRunDependency('saved-progress');
   });
 });

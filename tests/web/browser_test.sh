@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The page (build/web) in the machine's headless Chromium: splash, main menu
 # and, after a touch on Play, the mode screen, each screenshot judged by
-# crust-shot-check as the desktop tests judge theirs.
+# crust-shot-check as the desktop tests judge theirs; then saved progress
+# comes back after a reload.
 #   browser_test.sh WEB_DIR SHOT_CHECK WORK_DIR
 # Exits 77 (skipped, said on one line) where Chromium or the page is missing;
 # CRUST_CHROMIUM names another Chromium than the one on PATH.

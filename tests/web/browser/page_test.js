@@ -1,6 +1,6 @@
 // The page in headless Chromium: it loads, shows the splash, reaches the
-// main menu, and a touch on Play opens the mode screen. Screenshots and the
-// load timings are left in WORK_DIR.
+// main menu, a touch on Play opens the mode screen, and saved progress
+// survives a reload. Screenshots and the load timings are left in WORK_DIR.
 //   node page_test.js WEB_DIR WORK_DIR CHROMIUM
 const http = require('http');
 const fs = require('fs');
@@ -36,6 +36,21 @@ async function touch(page, cdp, fx, fy) {
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 }
 
+// A fresh profile starts with nothing saved; after a reload the saved
+// progress written meanwhile comes back from the browser's storage.
+async function checkSavedProgressSurvivesAReload(page) {
+  const before = await page.evaluate(() => Module.savedAtStart);
+  if (before.length !== 0) throw new Error('a fresh profile already had saved files: ' + JSON.stringify(before));
+  await page.waitForTimeout(1000);  // the last write-back settles
+  await page.reload();
+  await page.waitForFunction(() => window.crustCourierFirstFrame, null, { timeout: 120000 });
+  const after = new Map(await page.evaluate(() => Module.savedAtStart));
+  if (!(after.get('prefs.sqlite3') > 0)) {
+    throw new Error('saved progress did not survive the reload: ' + JSON.stringify([...after]));
+  }
+  console.log('page: after a reload the save came back (' + [...after].map(([n, size]) => `${n} ${size} B`).join(', ') + ')');
+}
+
 async function main() {
   const server = await serve();
   const url = `http://127.0.0.1:${server.address().port}/`;
@@ -66,6 +81,7 @@ async function main() {
     await page.screenshot({ path: path.join(workDir, 'modes.png') });
     const marks = await page.evaluate(() => ({ firstFrameMs: window.crustCourierFirstFrame,
                                                scenes: window.crustCourierScenes }));
+    await checkSavedProgressSurvivesAReload(page);
     fs.writeFileSync(path.join(workDir, 'timings.json'), JSON.stringify(marks, null, 2) + '\n');
     console.log('page: first frame ' + Math.round(marks.firstFrameMs) + ' ms after the page began loading; scenes ' +
                 marks.scenes.map(([name, at]) => `${name} at ${Math.round(at)} ms`).join(', '));
