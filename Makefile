@@ -3,7 +3,7 @@
 PRESET_TEST ?= debug
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench deps build-release build-test asan tsan clean promo-demo
+.PHONY: run test bench deps build-release build-test asan tsan clean promo-demo web-deps build-web-node build-web web-test web serve-web
 
 deps:
 	@./scripts/install-deps.sh
@@ -30,7 +30,10 @@ build-test: deps
 	@cmake --preset $(PRESET_TEST) -DCRUST_WARNINGS_AS_ERRORS=$(WERROR) >/dev/null
 	@cmake --build --preset $(PRESET_TEST) -j $(JOBS)
 
-test: build-test
+# The web build (the page and its Node runner, WebAssembly) is built
+# incrementally beside the native one; its libraries are made once into
+# build/web-deps.
+test: build-test build-web
 	ctest --preset $(PRESET_TEST) -j $(JOBS)
 	@JOBS=$(JOBS) ./scripts/fuzz.sh quick $(FUZZ_QUICK_SECONDS)
 
@@ -74,3 +77,34 @@ fuzz: deps
 .PHONY: soak
 soak: build-release
 	@./scripts/soak.sh
+
+# The game compiled to WebAssembly. `make web-test` plays every scenario file
+# under Node and checks it against the native runner, and opens the page in
+# headless Chromium. build-web-node makes only the Node runner (build/web-node).
+web-deps: deps
+	@JOBS=$(JOBS) ./scripts/web-deps.sh build/web-deps
+
+build-web-node: web-deps
+	@cmake --preset web-node -DCRUST_WARNINGS_AS_ERRORS=$(WERROR) >/dev/null
+	@cmake --build --preset web-node -j $(JOBS)
+
+web-test: build-test build-web
+	ctest --preset $(PRESET_TEST) -j $(JOBS) -L web
+
+# `make web`: the page in build/web (index.html, the module, its data), with
+# the sound clips baked by the native build. `make serve-web` serves it on
+# http://127.0.0.1:$(WEB_PORT)/ for a person to open.
+WEB_PORT ?= 8080
+
+build-web: web-deps
+	@cmake --preset debug >/dev/null
+	@cmake --build --preset debug -j $(JOBS) --target game-clips
+	@cmake --preset web -DCRUST_WARNINGS_AS_ERRORS=$(WERROR) >/dev/null
+	@cmake --build --preset web -j $(JOBS)
+
+web: build-web
+	@echo "make web: the page is in build/web/ (make serve-web serves it)"
+
+serve-web: web
+	@echo "make serve-web: open http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops)"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web

@@ -20,7 +20,29 @@ PACKAGES=(
   desktop-file-utils dpkg-dev
   nlohmann-json3-dev
   clang libclang-rt-14-dev
+  emscripten libfast-float-dev tcl
+  chromium chromium-driver
 )
+
+# The web build compiles SQLite, Bullet and the clip decoders from Debian's
+# source packages (scripts/web-deps.sh), which needs a deb-src entry for the
+# same archive the machine installs from.
+DEB_SRC_LIST=/etc/apt/sources.list.d/crust-courier-deb-src.sources
+needs_deb_src() {
+  ! grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/
+}
+add_deb_src() {
+  local release
+  release=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
+  cat >"$DEB_SRC_LIST" <<SOURCES
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: $release $release-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+  apt-get update -qq >/dev/null
+}
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do
@@ -29,15 +51,24 @@ for pkg in "${PACKAGES[@]}"; do
   fi
 done
 
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ] && ! needs_deb_src; then exit 0; fi
 
 if [ "$(id -u)" -ne 0 ]; then
-  echo "Missing packages. Run:"
-  echo "  sudo apt-get install -y ${missing[*]}"
+  if [ ${#missing[@]} -ne 0 ]; then
+    echo "Missing packages. Run:"
+    echo "  sudo apt-get install -y ${missing[*]}"
+  fi
+  needs_deb_src && echo "No deb-src entry for the web build's sources: run this script as root once."
   exit 1
 fi
 
-echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
+if needs_deb_src; then
+  echo "install-deps: adding a deb-src entry ($DEB_SRC_LIST)"
+  add_deb_src
+fi
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "install-deps: installing ${missing[*]}"
 apt-get update -qq >/dev/null
 apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -7,8 +7,17 @@
 #endif
 
 #include "app/CommandLine.h"
-#include "app/desktop/DesktopGame.h"
 #include "platform/engine/StopSignals.h"
+// The headless web build (for Node) has no window to open; the page's build
+// is always its page.
+#if defined(CRUST_NO_WINDOW)
+constexpr app::DesktopMode kDesktop = nullptr;
+#elif defined(CRUST_BROWSER)
+#include "app/web/BrowserGame.h"
+#else
+#include "app/desktop/DesktopGame.h"
+constexpr app::DesktopMode kDesktop = app::RunDesktop;
+#endif
 
 namespace {
 
@@ -38,7 +47,11 @@ int main(int argc, char** argv) {
   // SIGTERM and SIGINT end the run like quitting; then the process ends by
   // the signal, as its sender expects.
   engine::StopSignals::Install();
-  const int code = app::RunGame(options, std::cout, app::RunDesktop);
+#if defined(CRUST_BROWSER)
+  const int code = app::RunBrowser(options, std::cout).value_or(1);
+#else
+  const int code = app::RunGame(options, std::cout, kDesktop);
+#endif
   std::cout.flush();
   engine::StopSignals::EndByReceivedSignal();
   return code;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/FloatChars.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
@@ -19,7 +20,7 @@ namespace {
 std::optional<float> SingleNumber(const std::string& text) {
   float value = 0;
   const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  const auto [stop, error] = engine::FloatFromChars(text.data(), end, value);
   if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
   return value;
 }

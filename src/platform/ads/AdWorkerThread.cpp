@@ -18,6 +18,7 @@ void AdWorkerThread::RunAndWait(std::function<void()> task) {
     task();
     return;
   }
+  if (mode_ == ThreadMode::Inline) return RunInline(task);
   std::lock_guard caller(runMutex_);
   EnsureStarted();
   std::unique_lock lock(mutex_);
@@ -27,9 +28,23 @@ void AdWorkerThread::RunAndWait(std::function<void()> task) {
   done_.wait(lock, [this] { return !hasTask_; });
 }
 
-bool AdWorkerThread::OnWorker() const { return std::this_thread::get_id() == id_.load(); }
+void AdWorkerThread::RunInline(const std::function<void()>& task) {
+  runningInline_ = true;
+  // Reset even when the task throws, so later calls are not taken as nested.
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{runningInline_};
+  task();
+}
+
+bool AdWorkerThread::OnWorker() const {
+  if (mode_ == ThreadMode::Inline) return runningInline_;
+  return std::this_thread::get_id() == id_.load();
+}
 
 std::thread::id AdWorkerThread::id() {
+  if (mode_ == ThreadMode::Inline) return std::this_thread::get_id();
   std::lock_guard caller(runMutex_);
   EnsureStarted();
   return id_.load();

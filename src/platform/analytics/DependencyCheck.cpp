@@ -3,8 +3,15 @@
 namespace engine {
 
 DependencyCheck::DependencyCheck(DependencyStatus result, double dueTime,
-                                 std::function<void(DependencyStatus)> continuation, MainThreadQueue& queue)
+                                 std::function<void(DependencyStatus)> continuation, MainThreadQueue& queue,
+                                 ThreadMode mode)
     : dueTime_(dueTime) {
+  if (mode == ThreadMode::Inline) {
+    heldContinuation_ = std::move(continuation);
+    heldResult_ = result;
+    heldQueue_ = &queue;
+    return;
+  }
   worker_ = std::thread([this, result, continuation = std::move(continuation), &queue]() mutable {
     Run(result, std::move(continuation), queue);
   });
@@ -15,12 +22,20 @@ DependencyCheck::~DependencyCheck() { Stop(Outcome::Abandon); }
 void DependencyCheck::Finish() { Stop(Outcome::Answer); }
 
 void DependencyCheck::Stop(Outcome outcome) {
+  if (heldQueue_) return StopInline(outcome);
   {
     std::lock_guard lock(mutex_);
     if (outcome_ == Outcome::Waiting) outcome_ = outcome;
   }
   wake_.notify_one();
   if (worker_.joinable()) worker_.join();
+}
+
+void DependencyCheck::StopInline(Outcome outcome) {
+  if (outcome_ != Outcome::Waiting) return;
+  outcome_ = outcome;
+  if (outcome == Outcome::Abandon) return;
+  heldQueue_->Post([continuation = std::move(heldContinuation_), result = heldResult_] { continuation(result); });
 }
 
 void DependencyCheck::Run(DependencyStatus result, std::function<void(DependencyStatus)> continuation,

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/engine/FloatChars.h"
+
 namespace engine::json {
 
 namespace {
@@ -92,7 +94,7 @@ void AppendNumber(std::string& out, double value) {
     return;
   }
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto result = FloatToChars(buffer, buffer + sizeof buffer, value);
   const std::string_view digits(buffer, static_cast<size_t>(result.ptr - buffer));
   out += digits;
   // Keeps a whole floating-point value apart from an integer parameter.

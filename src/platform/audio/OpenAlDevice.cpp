@@ -2,7 +2,15 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+// The browser's OpenAL (on Web Audio) has neither the extensions' header nor
+// loopback devices nor effects.
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#define CRUST_OPENAL_EXTENSIONS 1
+#else
+#define CRUST_OPENAL_EXTENSIONS 0
+using LPALCRENDERSAMPLESSOFT = void (*)(ALCdevice*, ALCvoid*, ALCsizei);
+#endif
 
 #include <map>
 #include <utility>
@@ -50,7 +58,11 @@ namespace {
 
 // The game uses no effects (reverb, echo), and OpenAL keeps each send's
 // filters for every one of its 256 voices: 0.75 MiB for nothing.
+#if CRUST_OPENAL_EXTENSIONS
 constexpr ALCint kNoEffectSends[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+#else
+constexpr ALCint kNoEffectSends[] = {0};
+#endif
 
 std::string ContextError(ALCdevice* device) { return "OpenAL error " + std::to_string(alcGetError(device)); }
 
@@ -86,7 +98,11 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::Open(std::string& why) {
   return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(std::move(impl)));
 }
 
-std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenLoopback(int frequency, std::string& why) {
+std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenLoopback([[maybe_unused]] int frequency, std::string& why) {
+#if !CRUST_OPENAL_EXTENSIONS
+  why = "this OpenAL has no loopback devices";
+  return nullptr;
+#else
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
     why = "this OpenAL has no loopback devices";
     return nullptr;
@@ -109,6 +125,7 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenLoopback(int frequency, std::str
   impl->name = "OpenAL loopback";
   SetUpDistance();
   return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(std::move(impl)));
+#endif
 }
 
 std::string_view OpenAlDevice::name() const { return impl_->name; }

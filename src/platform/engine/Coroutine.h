@@ -3,7 +3,20 @@
 // to the component that started it (Component::StartCoroutine).
 #pragma once
 
+#if __has_include(<coroutine>)
 #include <coroutine>
+#else
+// The web build's libc++ 13 has only the Coroutines TS header; clang 14
+// takes its names as the standard ones once they are in std.
+#include <experimental/coroutine>
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::coroutine_traits;
+using std::experimental::noop_coroutine;
+using std::experimental::suspend_always;
+using std::experimental::suspend_never;
+}  // namespace std
+#endif
 #include <cstdint>
 #include <exception>
 #include <functional>

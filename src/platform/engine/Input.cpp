@@ -25,6 +25,9 @@ void InputState::BeginFrame() {
   // Touches that ended last frame are gone; the rest are now stationary.
   std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
   for (auto& touch : touches) touch.phase = TouchPhase::Stationary;
+  // A finger that went down and up between two frames (a quick tap on a slow
+  // frame) still shows Began for a frame and lifts at the next.
+  std::vector<int> liftNextFrame;
   for (const auto& event : pending) {
     const int key = static_cast<int>(event.key);
     switch (event.kind) {
@@ -39,8 +42,13 @@ void InputState::BeginFrame() {
         mousePosition = event.position;
         break;
       case Event::TouchUp:
-        for (auto& touch : touches)
-          if (touch.fingerId == event.fingerId) touch.phase = TouchPhase::Ended;
+        for (auto& touch : touches) {
+          if (touch.fingerId != event.fingerId) continue;
+          if (touch.phase == TouchPhase::Began)
+            liftNextFrame.push_back(event.fingerId);
+          else
+            touch.phase = TouchPhase::Ended;
+        }
         break;
       case Event::TouchMove: MoveTouch(event.fingerId, event.position); break;
       case Event::MouseMove: mousePosition = event.position; break;
@@ -52,6 +60,7 @@ void InputState::BeginFrame() {
     }
   }
   pending.clear();
+  for (int finger : liftNextFrame) pending.push_back(Event{Event::TouchUp, KeyCode::None, {}, finger});
   // A tap lifts one frame after it went down.
   for (int finger : touchesEnding) pending.push_back(Event{Event::TouchUp, KeyCode::None, {}, finger});
   touchesEnding.clear();

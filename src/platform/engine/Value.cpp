@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/EnumInfo.h"
+#include "platform/engine/FloatChars.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Registry.h"
 
@@ -31,7 +32,7 @@ std::string Quoted(const std::string& text) {
 // Floats print in their own shortest form, not that of the widened double.
 std::string FormatFloat(float number) {
   char buffer[32];
-  auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, number);
+  auto [ptr, ec] = FloatToChars(buffer, buffer + sizeof buffer, number);
   return ec == std::errc() ? std::string(buffer, ptr) : std::to_string(number);
 }
 
@@ -69,14 +70,14 @@ std::optional<double> ParseNumber(std::string_view text) {
   text = WithoutPlus(text);
   double number = 0;
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, number);
+  auto [ptr, ec] = FloatFromChars(text.data(), end, number);
   if (ec != std::errc() || ptr != end || text.empty() || !std::isfinite(number)) return std::nullopt;
   return number;
 }
 
 std::string FormatNumber(double number) {
   char buffer[32];
-  auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, number);
+  auto [ptr, ec] = FloatToChars(buffer, buffer + sizeof buffer, number);
   return ec == std::errc() ? std::string(buffer, ptr) : std::to_string(number);
 }
 
@@ -87,7 +88,7 @@ Value::Value(GameObject* object) {
 Value Value::FromFloat(float f) {
   const std::string text = FormatFloat(f);
   double widened = f;
-  std::from_chars(text.data(), text.data() + text.size(), widened);
+  FloatFromChars(text.data(), text.data() + text.size(), widened);
   return Value(widened);
 }
 

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/prefs/PersistedStorage.h"
+
 namespace engine::native {
 
 namespace {
@@ -64,7 +66,9 @@ bool ReplaceFileDurably(const std::filesystem::path& file, std::string_view cont
     unlink(temporary.c_str());
     return false;
   }
-  return SyncFolder(file.parent_path(), error);
+  if (!SyncFolder(file.parent_path(), error)) return false;
+  PersistedStorage::WrittenDurably();
+  return true;
 }
 
 }  // namespace engine::native

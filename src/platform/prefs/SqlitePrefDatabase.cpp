@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "platform/prefs/PersistedStorage.h"
 
 namespace engine {
 
@@ -307,7 +308,10 @@ bool SqlitePrefDatabase::Delete(std::string_view key) {
 bool SqlitePrefDatabase::DeleteAll() { return Commit(deleteAll_); }
 
 bool SqlitePrefDatabase::Checkpoint() {
-  return sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
+  if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+    return false;
+  PersistedStorage::WrittenDurably();
+  return true;
 }
 
 std::string SqlitePrefDatabase::LastError() const { return sqlite3_errmsg(db_.get()); }
@@ -322,7 +326,9 @@ bool SqlitePrefDatabase::Commit(SqliteStatement& statement) {
     code = statement.Execute();
   }
   statement.Reset();
-  return code == SQLITE_DONE;
+  if (code != SQLITE_DONE) return false;
+  PersistedStorage::WrittenDurably();
+  return true;
 }
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/web/CurlWeb.h"
+#include "platform/web/RealWeb.h"
 #include "platform/web/ImageDecode.h"
 #include "platform/web/WebAddress.h"
 #include "platform/web/WebPump.h"
@@ -100,7 +100,7 @@ std::shared_ptr<WebRequest> WebService::Start(const std::string& url, WebContent
     waiting.answer = SimulatedResult(url, content);
   } else {
     curlStarted = true;
-    CurlWeb::Instance().Submit({id, url, content, state.limits});
+    RealWeb::Instance().Submit({id, url, content, state.limits});
   }
   state.waiting.emplace(id, std::move(waiting));
   return request;
@@ -119,7 +119,7 @@ void WebService::DeliverFinished() {
     }
   }
   if (!curlStarted) return;
-  for (auto& finished : CurlWeb::Instance().TakeFinished()) {
+  for (auto& finished : RealWeb::Instance().TakeFinished()) {
     auto found = state.waiting.find(finished.id);
     if (found == state.waiting.end()) continue;  // from before a reset
     Answer(found->second, std::move(finished.result));
@@ -130,7 +130,7 @@ void WebService::DeliverFinished() {
 int WebService::pending() { return static_cast<int>(S().waiting.size()); }
 
 bool WebService::WaitForNetwork(long timeoutMs) {
-  return curlStarted && CurlWeb::Instance().WaitForFinished(timeoutMs);
+  return curlStarted && RealWeb::Instance().WaitForFinished(timeoutMs);
 }
 
 void WebService::UseMode(WebMode mode) { S().mode = mode; }

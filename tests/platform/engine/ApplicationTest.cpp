@@ -140,4 +140,19 @@ TEST(InputTest, ATapBeginsThenEndsAndIsGone) {
   EXPECT_EQ(Input::touchCount(), 0);
 }
 
+// A browser on a slow frame hands over a quick tap's down and up together.
+TEST(InputTest, AFingerDownAndUpBetweenTwoFramesStillBeginsThenEnds) {
+  Engine engine;
+  const int finger = Input::PostTouchDown({480, 270});
+  Input::PostTouchUp(finger);
+  engine.Frame();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  engine.Frame();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  engine.Frame();
+  EXPECT_EQ(Input::touchCount(), 0);
+}
+
 }  // namespace

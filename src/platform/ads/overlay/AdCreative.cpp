@@ -48,7 +48,7 @@ const AdCreative& CreativeFor(std::string_view adUnitId, uint64_t serial) {
   return kCreatives[index];
 }
 
-CreativeArt::CreativeArt(GameObject* holder) : holder_(holder) {
+CreativeArt::CreativeArt(GameObject* holder) {
   sky_ = AddFill(AddStretched(holder, "Sky"), kWhite);
   sky_->cornerRadius = 0;  // a gradient draws square; the strip's rounded frame shows round
   ground_ = Rounded(holder, "Ground", kWhite, 12);

@@ -42,7 +42,6 @@ class CreativeArt {
   void Place(Vector2 size);
 
  private:
-  GameObject* holder_;
   Image* sky_ = nullptr;
   Image* ground_ = nullptr;
   Image* tile_ = nullptr;
