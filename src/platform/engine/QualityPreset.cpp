@@ -8,10 +8,14 @@ namespace engine {
 // the window's full resolution: on a software rasteriser the offscreen pass
 // and the stretch onto the window cost more than the pixels they save, even
 // at half scale, so a lower preset saves on shadows and distance instead.
+// A mirror (the harbour's sea) costs a second pass over the town into its
+// picture: none on the lowest preset, a quarter-size picture (waves blur it
+// anyway) up to the menu's LOW, and 512 texels from its MEDIUM up.
 std::vector<QualityPreset> DefaultQualityPresets() {
   return {
-      {"Very Low", false, 0, 150, 1.0f}, {"Low", false, 0, 220, 1.0f},         {"Medium", true, 512, 300, 1.0f},
-      {"High", true, 768, 400, 1.0f},    {"Very High", true, 1024, 600, 1.0f}, {"Ultra", true, 1024, 900, 1.0f},
+      {"Very Low", false, 0, 150, 1.0f, 0},      {"Low", false, 0, 220, 1.0f, 256},
+      {"Medium", true, 512, 300, 1.0f, 256},     {"High", true, 768, 400, 1.0f, 256},
+      {"Very High", true, 1024, 600, 1.0f, 512}, {"Ultra", true, 1024, 900, 1.0f, 512},
   };
 }
 

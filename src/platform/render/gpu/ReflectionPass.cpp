@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -104,7 +106,7 @@ bool ReflectionPass::Reflected(const Texture2D* texture) const {
   return false;
 }
 
-void ReflectionPass::DrawMirrors(SceneRenderer& scene) {
+void ReflectionPass::DrawMirrors(SceneRenderer& scene, float drawDistance) {
   for (Camera* camera : Camera::TextureCameras()) {
     if (!Reflected(camera->targetTexture.get())) continue;
     const RenderTexture& texture = *camera->targetTexture;
@@ -119,6 +121,8 @@ void ReflectionPass::DrawMirrors(SceneRenderer& scene) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     ScenePass pass;
     pass.eye = CullingEye(*camera, camera->aspect);
+    pass.eye.farPlane = std::min(pass.eye.farPlane, drawDistance);
+    pass.sky = true;
     pass.viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
     // A mirrored view turns the winding round, as the camera's control asks.
     pass.invertCulling = glm::determinant(camera->worldToCameraMatrix()) > 0;
@@ -171,6 +175,11 @@ void ReflectionPass::DrawSurface(const Surface& surface, const ScenePass& pass) 
   glUniform1f(program->Uniform("_ReflectionIntensity"), material.GetFloat("_ReflectionIntensity"));
   glUniform1f(program->Uniform("_ShoreLineIntensity"), material.GetFloat("_ShoreLineIntensity"));
   glUniform1f(program->Uniform("_ShoreZ"), material.GetFloat("_ShoreZ"));
+  const SceneLook look;
+  const float far = pass.eye.farPlane, fogStart = far * look.fogStart;
+  const Vector2 fog = pass.fog ? Vector2(1 / (far - fogStart), -fogStart / (far - fogStart)) : Vector2(0);
+  glUniform2fv(program->Uniform("uFog"), 1, glm::value_ptr(fog));
+  glUniform3f(program->Uniform("uFogColor"), look.skyHorizon.r, look.skyHorizon.g, look.skyHorizon.b);
   if (reflection) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, picture->second->colorTexture());

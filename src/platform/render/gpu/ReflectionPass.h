@@ -30,7 +30,8 @@ class ReflectionPass {
 
   // Once a frame, before the passes.
   void Collect();
-  void DrawMirrors(SceneRenderer& scene);
+  // No farther than drawDistance, the main camera's reach, with the sky behind.
+  void DrawMirrors(SceneRenderer& scene, float drawDistance);
   // Into the main camera's picture, after its scene.
   void DrawSurfaces(const ScenePass& pass);
 

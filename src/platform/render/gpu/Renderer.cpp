@@ -229,7 +229,7 @@ void Renderer::Render() {
   uiList_->Build(pressed_, focused_);
   scene_->Collect();
   reflections_->Collect();
-  reflections_->DrawMirrors(*scene_);
+  reflections_->DrawMirrors(*scene_, settings.drawDistance);
   DrawTextureCameras();
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));
