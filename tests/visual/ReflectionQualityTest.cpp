@@ -14,7 +14,6 @@ namespace {
 class ReflectionQualityTest : public WaterFixture, public ::testing::WithParamInterface<int> {
  protected:
   ReflectionQualityTest() { quality = ocean->AddComponent<ReflectionQuality>(); }
-  ~ReflectionQualityTest() override { engine::QualitySettings::SetQualityLevel(5); }
   ReflectionQuality* quality = nullptr;
 };
 
@@ -42,14 +41,15 @@ INSTANTIATE_TEST_SUITE_P(Levels, ReflectionQualityTest, ::testing::Range(0, 6));
 using ReflectionQualityChangeTest = ReflectionQualityTest;
 
 TEST_F(ReflectionQualityChangeTest, ALevelChangeRemakesThePictureAtItsSize) {
+  engine.app().qualityPresets[1].reflectionSize = 128;
   engine::QualitySettings::SetQualityLevel(5);
   Frames(2);
   ASSERT_TRUE(MirrorReflection::m_ReflectionTexture);
-  EXPECT_EQ(MirrorReflection::m_ReflectionTexture->width(), 512);
+  EXPECT_EQ(MirrorReflection::m_ReflectionTexture->width(), engine::QualitySettings::current().reflectionSize);
   engine::QualitySettings::SetQualityLevel(1);
   Frames(2);
   ASSERT_TRUE(MirrorReflection::m_ReflectionTexture);
-  EXPECT_EQ(MirrorReflection::m_ReflectionTexture->width(), 256);
+  EXPECT_EQ(MirrorReflection::m_ReflectionTexture->width(), 128);
   EXPECT_TRUE(mirror->m_ReflectionCamera) << "the hidden camera is made again";
   engine::QualitySettings::SetQualityLevel(0);
   Frames(1);

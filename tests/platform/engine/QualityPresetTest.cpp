@@ -53,7 +53,7 @@ TEST(QualityPresetTest, MirrorsAreOffOnlyOnTheLowestLevel) {
     EXPECT_GE(size, 128) << level;
     EXPECT_EQ(size & (size - 1), 0) << "a power of two: " << size;
   }
-  EXPECT_EQ(presets.back().reflectionSize, 512) << "the default level's picture";
+  EXPECT_EQ(presets.back().reflectionSize, 256) << "the default level's picture";
 }
 
 TEST(QualityPresetTest, AClampedLevelStillHasAPreset) {

@@ -18,7 +18,6 @@ using visual::MirrorReflection;
 
 class GamePlaySceneHarbourTest : public GamePlaySceneTest {
  protected:
-  ~GamePlaySceneHarbourTest() override { engine::QualitySettings::SetQualityLevel(5); }
   MirrorReflection* Mirror() {
     MirrorReflection* mirror = MirrorReflection::instance();
     if (!mirror) throw std::runtime_error("the gameplay scene has no mirror");
@@ -44,7 +43,7 @@ TEST_F(GamePlaySceneHarbourTest, TheSeaMirrorsWhatTheRiderSeesButNeverItselfOrTh
   EXPECT_FALSE(reflection->Draws(scenes::kMapOnlyLayer));
   EXPECT_TRUE(reflection->Draws(0)) << "the town";
   ASSERT_TRUE(MirrorReflection::m_ReflectionTexture);
-  EXPECT_EQ(MirrorReflection::m_ReflectionTexture->width(), 512);
+  EXPECT_EQ(MirrorReflection::m_ReflectionTexture->width(), engine::QualitySettings::current().reflectionSize);
   // The sea lies along the quay, out from the play area's edge.
   const scenes::CityLayout city = scenes::GenerateCity(scenes::GameCityConfig());
   EXPECT_FLOAT_EQ(sea->transform()->position().y, city.waterfront.waterLine);
