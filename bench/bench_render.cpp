@@ -13,8 +13,12 @@
 // thread, llvmpipe's rasterisers too: at 60 fps, cpu_ms * 0.06 is the cores
 // the game takes), meshes (drawn by the main camera, mean), avg_speed (m/s,
 // shows the bike really rides) and peak_rss_mib (the process's peak so far:
-// run one quality level alone for its own). Without a display it says so
-// and exits 0.
+// run one quality level alone for its own).
+//   BM_RideAlongTheWaterfront/reflection:R: the same frames at the default
+//     quality (5), the bike set down at the quay road's west end and ridden
+//     east along the harbour, the sea's mirror on (R = 1) or off (R = 0): the
+//     difference is the reflection's cost a frame.
+// Without a display it says so and exits 0.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -44,6 +48,7 @@
 #include "platform/ui/UiObjects.h"
 #include "scenes/city/CityGenerator.h"
 #include "scenes/gameplay/GamePlaySceneRefs.h"
+#include "visual/MirrorReflection.h"
 
 namespace {
 
@@ -92,11 +97,36 @@ class GoalPicker {
   size_t cursor_ = 0;
 };
 
+// The quay road's junctions west to east, then back: the ride along the harbour.
+class QuayGoals {
+ public:
+  explicit QuayGoals(const scenes::CityLayout& city) {
+    for (const scenes::RoadJunction& junction : city.waterfront.junctions)
+      stops_.push_back(city.roads.nodes()[junction.node]);
+    std::sort(stops_.begin(), stops_.end(), [](const Vector3& a, const Vector3& b) { return a.x < b.x; });
+  }
+  bool empty() const { return stops_.size() < 2; }
+  Vector3 Start() const { return stops_.front(); }
+  app::AutoplayGoal Next() {
+    next_ = (next_ + 1) % (2 * stops_.size() - 2);
+    const size_t at = next_ < stops_.size() ? next_ : 2 * stops_.size() - 2 - next_;
+    app::AutoplayGoal goal;
+    goal.point = stops_[at];
+    return goal;
+  }
+
+ private:
+  std::vector<Vector3> stops_;
+  size_t next_ = 0;
+};
+
 // One app run in the window, "_GamePlay" loaded and the bike ridden.
 class RideRun {
  public:
-  RideRun(engine::GlWindow& window, int quality)
-      : city_(scenes::GenerateCity()), driver_(city_.roads), goals_(city_.roads) {
+  // alongTheQuay: set the bike down at the quay road's west end, facing
+  // east, and ride it along the harbour instead of across the town.
+  RideRun(engine::GlWindow& window, int quality, bool alongTheQuay = false)
+      : city_(scenes::GenerateCity()), driver_(city_.roads), goals_(city_.roads), quay_(city_) {
     app::AppOptions options;
     options.dataDir = save_.path();
     options.logToStderr = false;
@@ -117,6 +147,7 @@ class RideRun {
     bike_ = refs && refs->playerBike ? refs->playerBike->GetComponent<engine::MotorbikeController>() : nullptr;
     if (!bike_) error_ = "no player bike in _GamePlay";
     if (engine::QualitySettings::GetQualityLevel() != quality) error_ = "the level changed the quality level";
+    if (alongTheQuay && bike_) SetDownOnTheQuay();
   }
   ~RideRun() {
     input_.reset();
@@ -153,10 +184,20 @@ class RideRun {
     if (close && close->activeInHierarchy())
       if (auto* button = close->GetComponent<engine::Button>()) button->Click();
   }
+  void SetDownOnTheQuay() {
+    if (quay_.empty()) {
+      error_ = "the city has no quay road";
+      return;
+    }
+    constexpr float kEastboundLane = -1.75f;  // right of the centre line, heading east
+    bike_->transform()->SetPosition(quay_.Start() + Vector3(8, 0.6f, kEastboundLane));
+    bike_->transform()->SetEulerAngles({0, 90, 0});
+    alongTheQuay_ = true;
+  }
   void Steer() {
     const double now = game_->engine().time().time;
     if (!hasGoal_ || driver_.DriveTo(*bike_, goal_, now)) {
-      goal_ = goals_.Next(bike_->transform()->position());
+      goal_ = alongTheQuay_ ? quay_.Next() : goals_.Next(bike_->transform()->position());
       hasGoal_ = true;
     }
   }
@@ -171,6 +212,8 @@ class RideRun {
   scenes::CityLayout city_;
   app::AutoplayDriver driver_;
   GoalPicker goals_;
+  QuayGoals quay_;
+  bool alongTheQuay_ = false;
   std::unique_ptr<app::GameApp> game_;
   std::unique_ptr<engine::Renderer> renderer_;
   std::unique_ptr<engine::SdlInput> input_;
@@ -181,6 +224,8 @@ class RideRun {
   double metres_ = 0, seconds_ = 0;
   std::string error_;
 };
+
+void TimeTheRide(benchmark::State& state, RideRun& run, const engine::GlWindow& window);
 
 void BM_RideThroughTraffic(benchmark::State& state) {
   std::string why;
@@ -196,6 +241,31 @@ void BM_RideThroughTraffic(benchmark::State& state) {
     state.SkipWithError(run.error().c_str());
     return;
   }
+  TimeTheRide(state, run, *window);
+}
+
+constexpr int kDefaultQuality = 5;
+
+void BM_RideAlongTheWaterfront(benchmark::State& state) {
+  std::string why;
+  engine::WindowOptions unsynced;
+  unsynced.vsync = false;
+  auto window = engine::GlWindow::Open(unsynced, why);
+  if (!window) {
+    state.SkipWithError(("no window: " + why).c_str());
+    return;
+  }
+  RideRun run(*window, kDefaultQuality, true);
+  visual::MirrorReflection* mirror = visual::MirrorReflection::instance();
+  if (run.error().empty() && !mirror) state.SkipWithError("no mirror in _GamePlay");
+  if (!run.error().empty()) state.SkipWithError(run.error().c_str());
+  if (!run.error().empty() || !mirror) return;
+  mirror->enableMirrorReflection = state.range(0) != 0;
+  TimeTheRide(state, run, *window);
+  state.counters["reflection"] = mirror->enableMirrorReflection ? 1 : 0;
+}
+
+void TimeTheRide(benchmark::State& state, RideRun& run, const engine::GlWindow& window) {
   for (int i = 0; i < kWarmUpFrames; ++i) run.Frame();
   run.ResetSpeed();
   std::vector<double> total, game, draw, cpu;
@@ -220,7 +290,7 @@ void BM_RideThroughTraffic(benchmark::State& state) {
   state.counters["meshes"] = meshes / static_cast<double>(total.size());
   state.counters["avg_speed"] = run.AverageSpeed();
   state.counters["peak_rss_mib"] = app::PeakResidentMiB();
-  state.SetLabel(window->Describe());
+  state.SetLabel(window.Describe());
 }
 
 }  // namespace
@@ -231,6 +301,14 @@ BENCHMARK(BM_RideThroughTraffic)
     ->Arg(3)
     ->Arg(4)
     ->Arg(5)
+    ->Iterations(kTimedFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_RideAlongTheWaterfront)
+    ->ArgName("reflection")
+    ->Arg(0)
+    ->Arg(1)
     ->Iterations(kTimedFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -31,6 +31,13 @@ inline constexpr engine::Color kTreeCrown = Hex(0x4fa34a);
 inline constexpr engine::Color kTrunk = Hex(0x8a5a3b);
 inline constexpr engine::Color kStreetMetal = Hex(0x5d6670);
 
+// The harbour: the sea (mirrors the sky and the town), the quay's stone,
+// boats' hulls and the lighthouse's bands.
+inline constexpr engine::Color kSea = Hex(0x1f6f9a);
+inline constexpr engine::Color kQuayStone = Hex(0xa89f8f);
+inline constexpr engine::Color kHullPaints[] = {Hex(0xe9e4d8), Hex(0x2f5d8a), Hex(0xc8553d)};
+inline constexpr engine::Color kLighthouseBand = Hex(0xd8453a);
+
 // Buildings: walls in warm pastels, roofs a step darker, windows cool.
 inline constexpr engine::Color kWalls[] = {Hex(0xf3e3c3), Hex(0xf5c6a5), Hex(0xd9825b),
                                            Hex(0xb7cfa4), Hex(0xa9cde8), Hex(0xe8b4b8)};

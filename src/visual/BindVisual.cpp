@@ -5,6 +5,7 @@
 #include "visual/FreeCamera.h"
 #include "visual/MirrorReflection.h"
 #include "visual/ReflectionCameraControl.h"
+#include "visual/ReflectionQuality.h"
 
 namespace visual {
 
@@ -48,6 +49,10 @@ void BindVisualTypes() {
   auto& registry = engine::Registry::Instance();
   registry.Class<MirrorReflection>("MirrorReflection", BindMirrorReflection);
   registry.Class<ReflectionCameraControl>("ReflectionCameraControl", [](engine::ClassBinder<ReflectionCameraControl>&) {});
+  registry.Class<ReflectionQuality>("ReflectionQuality", [](engine::ClassBinder<ReflectionQuality>& b) {
+    b.Field("mirror", &ReflectionQuality::mirror);
+    b.Field("appliedLevel", &ReflectionQuality::appliedLevel, engine::Access::ReadOnly);
+  });
   registry.Class<FrameCount>("FrameCount", BindFrameCount);
   registry.Class<FreeCamera>("FreeCamera", [](engine::ClassBinder<FreeCamera>& b) {
     b.Field("moveSpeed", &FreeCamera::moveSpeed);

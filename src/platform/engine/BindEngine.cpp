@@ -41,6 +41,8 @@ void BindTransform(ClassBinder<Transform>& b) {
   b.Property("forward", &Transform::forward);
   b.Property("up", &Transform::up);
   b.Property("right", &Transform::right);
+  b.Op("Translate", [](Transform& self, float x, float y, float z) { self.Translate({x, y, z}); });
+  b.Op("Rotate", [](Transform& self, float x, float y, float z) { self.Rotate({x, y, z}); });
 }
 
 }  // namespace

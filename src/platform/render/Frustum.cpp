@@ -40,4 +40,13 @@ bool Frustum::Overlaps(const BoundingSphere& sphere) const {
   return true;
 }
 
+// Each plane is tested against the box's corner farthest along its normal.
+bool Frustum::Overlaps(const Vector3& min, const Vector3& max) const {
+  for (const Vector4& plane : planes_) {
+    const Vector3 far(plane.x >= 0 ? max.x : min.x, plane.y >= 0 ? max.y : min.y, plane.z >= 0 ? max.z : min.z);
+    if (glm::dot(Vector3(plane), far) + plane.w < 0) return false;
+  }
+  return true;
+}
+
 }  // namespace engine

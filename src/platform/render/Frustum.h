@@ -28,6 +28,8 @@ class Frustum {
   explicit Frustum(const Matrix4& viewProjection);
   // False only when the sphere lies wholly outside one plane.
   bool Overlaps(const BoundingSphere& sphere) const;
+  // False only when the axis-aligned box lies wholly outside one plane.
+  bool Overlaps(const Vector3& min, const Vector3& max) const;
 
  private:
   std::array<Vector4, 6> planes_;  // xyz inward normal (unit), w offset

@@ -31,6 +31,13 @@ struct CityConfig {
   float playAreaDepth = 30;  // below street level: a rider dropping through stays inside a while
   int closedStreets = 8;     // street stretches turned into plazas
 
+  // The harbour on the north edge: a quay road joined to the ring road by
+  // streets down from these grid lines.
+  bool waterfront = true;
+  std::vector<int> quayStreetLines{1, 5, 9};
+  float quayRoadGap = 20;  // from the ring road's centre line to the quay road's
+  float waterDrop = 1.2f;  // from street level down to the water
+
   // Blocks.
   float parkShare = 0.08f;
   float buildingSetback = 0.5f;  // from the sidewalk

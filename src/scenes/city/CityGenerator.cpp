@@ -8,6 +8,7 @@
 #include "scenes/city/RoadPlanner.h"
 #include "scenes/city/StreetFurniture.h"
 #include "scenes/city/TrafficPlanner.h"
+#include "scenes/city/Waterfront.h"
 
 namespace scenes {
 
@@ -50,6 +51,8 @@ CityLayout GenerateCity(const CityConfig& config) {
   CityRandom furniture = StreamFor(config.seed, Stage::Furniture);
   PlanStreetFurniture(furniture, city);
   SetBounds(grid, city);
+  // After the bounds, which it cuts back, and on its own: it draws no chance.
+  if (config.waterfront) PlanWaterfront(grid, city);
   return city;
 }
 

@@ -89,6 +89,20 @@ struct DrivingTestLayout {
   bool operator==(const DrivingTestLayout&) const = default;
 };
 
+// The harbour on the north edge (see Waterfront.h); unused when the config
+// has none.
+struct Waterfront {
+  std::vector<RoadSegment> roads;       // the quay road's stretches, then the streets down to it
+  std::vector<RoadJunction> junctions;  // where those streets meet the quay road
+  CityBox quay;                         // the walk from the quay road's kerb to the edge, its top at street level
+  float waterLine = 0;                  // height of the still water, below street level
+  CityBox sea;                          // the water's extent out from the quay; its top face is the water line
+  std::vector<StreetItem> furniture;    // lamps and benches along the quay's edge
+
+  bool IsUsed() const { return !roads.empty(); }
+  bool operator==(const Waterfront&) const = default;
+};
+
 struct CityLayout {
   uint32_t seed = 0;
   CityBox playArea;         // leaving it fails the level
@@ -110,6 +124,7 @@ struct CityLayout {
   std::vector<MissionLayout> missions;          // kMissionSlots entries, entry 0 unused
   std::vector<DrivingTestLayout> drivingTests;  // kDrivingTestSlots entries, entry 0 unused
   std::vector<StreetItem> furniture;            // lamps, trees, benches, bins, bus stops
+  Waterfront waterfront;
 
   // Every parking, destination and hurdle volume (the play area aside).
   std::vector<CityBox> TriggerVolumes() const;

@@ -128,6 +128,7 @@ engine::GameObject* BuildMapCamera(const CityLayout& city, engine::MotorbikeCont
   MarkBikes(markSize);
   BuildMapGround(map, city);
   BuildMapRoads(map, city);
+  BuildMapHarbour(map, city);
   BuildMapTargetMarker(map, ridden, markSize);
   return map;
 }

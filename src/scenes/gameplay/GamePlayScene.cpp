@@ -18,6 +18,7 @@
 #include "scenes/gameplay/GamePlayAdTriggers.h"
 #include "scenes/gameplay/GamePlayHud.h"
 #include "scenes/gameplay/GamePlayLayers.h"
+#include "scenes/gameplay/HarbourMirror.h"
 #include "scenes/gameplay/GamePlaySceneRefs.h"
 #include "scenes/gameplay/HudDrivingControls.h"
 #include "scenes/gameplay/LevelWiring.h"
@@ -172,6 +173,8 @@ void BuildGamePlayScene() {
   refs->map = BuildMapCamera(layout, refs->playerBike->GetComponent<engine::MotorbikeController>());
   WireLevel(*refs, hud, *controller);
   AddGamePlayAdTriggers(hud);
+  // Last, so everything above keeps its place in the scene's order.
+  BuildHarbour(layout, refs->mainCamera.get());
 }
 
 void RegisterGamePlayScene(engine::SceneManager& scenes) {

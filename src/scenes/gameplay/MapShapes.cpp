@@ -28,6 +28,7 @@ const Color kMapCentreLine = palette::kCentreLine;
 const Color kMapTargetRim = palette::kPanelEdge;
 const Color kMapTargetCore = palette::kLanePaint;
 constexpr float kMapCentreLineWidth = 2.4f;  // metres: about a texel of the map's picture
+constexpr float kMapSeaShown = 60;           // metres of sea beyond the quay: past the map's edge
 
 // The beacon over the target in the level view: a glowing beam taller than
 // any roof, a ring where it meets the ground, a bright head on top.
@@ -95,6 +96,21 @@ GameObject* BuildMapGround(GameObject* map, const CityLayout& city) {
     AddFlat(ground, "Block " + std::to_string(k + 1), block.lot, kMapBlockHeight, block.park ? kMapPark : kMapBlock);
   }
   return ground;
+}
+
+GameObject* BuildMapHarbour(GameObject* map, const CityLayout& city) {
+  const Waterfront& front = city.waterfront;
+  if (!front.IsUsed()) return nullptr;
+  GameObject* harbour = MapHolder(map, "Harbour");
+  const CityBox sea = CityBox::FromMinMax({front.sea.Min().x, 0, front.sea.Min().z},
+                                          {front.sea.Max().x, 0, front.sea.Min().z + kMapSeaShown});
+  AddFlat(harbour, "Sea", sea, kMapGroundHeight, palette::kSea);
+  for (size_t k = 0; k < front.roads.size(); ++k)
+    DrawAsRoad(AddFlat(harbour, "Road " + std::to_string(k + 1), front.roads[k].carriageway, kMapRoadHeight, kMapRoad),
+               front.roads[k]);
+  for (size_t k = 0; k < front.junctions.size(); ++k)
+    AddFlat(harbour, "Junction " + std::to_string(k + 1), front.junctions[k].square, kMapRoadHeight, kMapRoad);
+  return harbour;
 }
 
 // A pin in the guide's colour: a dark rim, the coloured head with a white

@@ -25,6 +25,9 @@ inline constexpr float kMapTargetHeight = 42.0f;  // over the bikes' markers
 engine::GameObject* BuildMapRoads(engine::GameObject* map, const CityLayout& city);
 // "Ground" under map: the play area's floor and its blocks.
 engine::GameObject* BuildMapGround(engine::GameObject* map, const CityLayout& city);
+// "Harbour" under map: the sea beyond the quay, the quay road and its
+// streets; none when the city has no waterfront.
+engine::GameObject* BuildMapHarbour(engine::GameObject* map, const CityLayout& city);
 // "TargetMarker" under map, following `ridden`'s guide target: a pin markSize
 // across on the map ("Mark", child 0) and a glowing beacon in the level
 // ("Beacon", child 1), tall enough to be seen over the roofs.

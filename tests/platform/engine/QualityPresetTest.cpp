@@ -19,6 +19,7 @@ TEST(QualityPresetTest, EachLevelIsAtLeastAsRichAsTheOneBelow) {
     EXPECT_GE(higher.resolutionScale, lower.resolutionScale) << level;
     EXPECT_GE(higher.shadowResolution, lower.shadowResolution) << level;
     EXPECT_TRUE(higher.shadows || !lower.shadows) << level;
+    EXPECT_GE(higher.reflectionSize, lower.reflectionSize) << level;
     // The scaled scene's offscreen pass and stretch cost more than they save
     // on a software rasteriser: a lower level never pays for them alone.
     EXPECT_TRUE(lower.resolutionScale >= 1 || higher.resolutionScale < 1) << level;
@@ -42,6 +43,17 @@ TEST(QualityPresetTest, TheMenusThreeLevelsDifferInWhatTheyCost) {
   EXPECT_LT(chosen[1]->drawDistance, chosen[2]->drawDistance);
   EXPECT_LT(chosen[0]->shadowResolution, chosen[2]->shadowResolution);
   EXPECT_TRUE(chosen[0]->shadows);
+}
+
+TEST(QualityPresetTest, MirrorsAreOffOnlyOnTheLowestLevel) {
+  const auto presets = DefaultQualityPresets();
+  EXPECT_EQ(presets.front().reflectionSize, 0) << "the lowest draws the sea without its mirror";
+  for (size_t level = 1; level < presets.size(); ++level) {
+    const int size = presets[level].reflectionSize;
+    EXPECT_GE(size, 128) << level;
+    EXPECT_EQ(size & (size - 1), 0) << "a power of two: " << size;
+  }
+  EXPECT_EQ(presets.back().reflectionSize, 256) << "the default level's picture";
 }
 
 TEST(QualityPresetTest, AClampedLevelStillHasAPreset) {

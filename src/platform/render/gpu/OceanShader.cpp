@@ -16,6 +16,7 @@ uniform float uTime;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vProj;
+out float vDepth;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   float a = world.x * 0.35 + uTime * 1.3;
@@ -26,6 +27,7 @@ void main() {
   world.y += 0.12 * (sin(a) + sin(b));
   vWorld = world.xyz;
   gl_Position = uViewProjection * world;
+  vDepth = gl_Position.w;
 }
 )";
 
@@ -41,6 +43,9 @@ uniform float _Alpha;
 uniform float _ReflectionIntensity;
 uniform float _ShoreLineIntensity;
 uniform float _ShoreZ;
+uniform highp vec2 uFog;  // scale and offset: the eye's depth to 0..1
+uniform vec3 uFogColor;
+in highp float vDepth;
 #ifdef REFLECTION
 uniform sampler2D _ReflectionTex;
 #endif
@@ -57,6 +62,9 @@ void main() {
   float fromShore = _ShoreZ - vWorld.z - swash;
   float band = 1.0 - smoothstep(0.0, 2.5, abs(fromShore));
   water = mix(water, vec3(1.0), clamp(band * _ShoreLineIntensity * 0.18, 0.0, 1.0));
+  // Into the horizon as the town's ground fades, so the far sea has no edge.
+  float fog = clamp(vDepth * uFog.x + uFog.y, 0.0, 1.0);
+  water = mix(water, uFogColor, fog * fog * (3.0 - 2.0 * fog));
 #ifdef TRANSPARENT
   outColor = vec4(water, clamp(_Alpha, 0.0, 1.0));
 #else

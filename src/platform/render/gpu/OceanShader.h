@@ -2,7 +2,8 @@
 // opaque or see-through (_Alpha), with or without the mirrored picture
 // (_ReflectionTex looked up through _ProjMatrix by projected screen
 // position, mixed in by _ReflectionIntensity). Waves move the surface; a
-// foam band of _ShoreLineIntensity runs along the shore line at _ShoreZ.
+// foam band of _ShoreLineIntensity runs along the shore line at _ShoreZ;
+// far off the water fades into the horizon as the scene's fog does.
 // GLSL that OpenGL ES 3.0 takes as well.
 #pragma once
 

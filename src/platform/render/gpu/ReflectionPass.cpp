@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -12,6 +14,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/kits/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/Frustum.h"
 #include "platform/render/Material.h"
 #include "platform/ui/RenderTexture.h"
 
@@ -20,6 +23,18 @@ namespace engine {
 namespace {
 
 constexpr int kGridCells = 96;  // per side of the unit plane: enough vertices for the waves
+constexpr float kWaveHeight = 0.3f;  // the ocean shader's waves, up and down
+
+// The world box a unit plane placed by model covers, waves included.
+void PlaneBox(const Matrix4& model, Vector3& min, Vector3& max) {
+  min = Vector3(1e30f), max = Vector3(-1e30f);
+  for (float x : {-0.5f, 0.5f})
+    for (float z : {-0.5f, 0.5f}) {
+      const Vector3 corner(model * Vector4(x, 0, z, 1));
+      min = glm::min(min, corner), max = glm::max(max, corner);
+    }
+  min.y -= kWaveHeight, max.y += kWaveHeight;
+}
 
 // The pose the scene's culling sees for a camera whose view code set: where
 // the view matrix puts the eye and which way it looks (a mirrored view too).
@@ -49,6 +64,7 @@ std::unique_ptr<ReflectionPass> ReflectionPass::Create() {
 ReflectionPass::~ReflectionPass() {
   RenderTexture::onRelease = nullptr;
   if (!vertexArray_) return;
+  glDeleteQueries(1, &seenQuery_);
   glDeleteBuffers(1, &indexBuffer_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteVertexArrays(1, &vertexArray_);
@@ -66,6 +82,7 @@ bool ReflectionPass::MakeOcean() {
     return false;
   }
   MakeGrid();
+  glGenQueries(1, &seenQuery_);
   return true;
 }
 
@@ -107,21 +124,53 @@ void ReflectionPass::Collect() {
     const auto* mesh = object->GetComponent<MeshRenderer>();
     if (!mesh || !mesh->enabled() || !DrawnByItsMaterial(*mesh)) continue;
     const Transform* pose = object->transform();
-    surfaces_.push_back({pose->localToWorldMatrix(), pose->lossyScale(), mesh->color, object->layer(),
-                         mesh->sharedMaterial});
+    Surface surface{pose->localToWorldMatrix(), pose->lossyScale(), {}, {}, mesh->color, object->layer(),
+                    mesh->sharedMaterial};
+    PlaneBox(surface.model, surface.min, surface.max);
+    surfaces_.push_back(std::move(surface));
   }
   if (!surfaces_.empty() && !MakeOcean()) surfaces_.clear();
 }
 
-bool ReflectionPass::Reflected(const Texture2D* texture) const {
+// Only for a surface in view whose detail level picks a reflective variant:
+// a mirror switched off keeps its camera and texture, and a sea behind the
+// rider shows nothing, so drawing either would be wasted.
+bool ReflectionPass::Reflected(const Texture2D* texture, const ScenePass& mainView) const {
+  const Frustum view(mainView.eye.ViewProjection());
+  for (const Surface& surface : surfaces_) {
+    const ShaderVariant* variant = surface.material->shader->ActiveVariant();
+    if (!variant || !OceanShader::Reflects(variant->name)) continue;
+    if (surface.material->GetTexture("_ReflectionTex").get() != texture) continue;
+    if (((mainView.layers >> surface.layer) & 1u) != 0 && view.Overlaps(surface.min, surface.max)) return true;
+  }
+  return false;
+}
+
+bool ReflectionPass::Mirrors(const Texture2D* texture) const {
   for (const Surface& surface : surfaces_)
     if (surface.material->GetTexture("_ReflectionTex").get() == texture) return true;
   return false;
 }
 
-void ReflectionPass::DrawMirrors(SceneRenderer& scene) {
+// The last frame's answer, read only once the driver has it (never waited
+// for); until then the one before stands.
+void ReflectionPass::ReadSurfacesSeen() {
+  if (!queryPending_) return;
+  GLuint available = 0;
+  glGetQueryObjectuiv(seenQuery_, GL_QUERY_RESULT_AVAILABLE, &available);
+  if (!available) return;
+  GLuint passed = 0;
+  glGetQueryObjectuiv(seenQuery_, GL_QUERY_RESULT, &passed);
+  surfacesSeen_ = passed != 0;
+  queryPending_ = false;
+}
+
+void ReflectionPass::DrawMirrors(SceneRenderer& scene, const ScenePass* mainView) {
+  ReadSurfacesSeen();
+  if (!mainView || !surfacesSeen_) return;
+  const float drawDistance = mainView->eye.farPlane;
   for (Camera* camera : Camera::TextureCameras()) {
-    if (!Reflected(camera->targetTexture.get())) continue;
+    if (!Reflected(camera->targetTexture.get(), *mainView)) continue;
     const RenderTexture& texture = *camera->targetTexture;
     const PixelSize size{std::max(texture.width(), 1), std::max(texture.height(), 1)};
     auto& picture = pictures_[&texture];
@@ -134,6 +183,8 @@ void ReflectionPass::DrawMirrors(SceneRenderer& scene) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     ScenePass pass;
     pass.eye = CullingEye(*camera, camera->aspect);
+    pass.eye.farPlane = std::min(pass.eye.farPlane, drawDistance);
+    pass.sky = true;
     pass.viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
     // A mirrored view turns the winding round, as the camera's control asks.
     pass.invertCulling = glm::determinant(camera->worldToCameraMatrix()) > 0;
@@ -149,8 +200,12 @@ void ReflectionPass::DrawSurfaces(const ScenePass& pass) {
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glBindVertexArray(vertexArray_);
+  const bool asking = !queryPending_;
+  if (asking) glBeginQuery(GL_ANY_SAMPLES_PASSED, seenQuery_);
   for (const Surface& surface : surfaces_)
     if ((pass.layers >> surface.layer & 1u) != 0) DrawSurface(surface, pass);
+  if (asking) glEndQuery(GL_ANY_SAMPLES_PASSED);
+  queryPending_ = true;
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
@@ -186,6 +241,11 @@ void ReflectionPass::DrawSurface(const Surface& surface, const ScenePass& pass) 
   glUniform1f(program->Uniform("_ReflectionIntensity"), material.GetFloat("_ReflectionIntensity"));
   glUniform1f(program->Uniform("_ShoreLineIntensity"), material.GetFloat("_ShoreLineIntensity"));
   glUniform1f(program->Uniform("_ShoreZ"), material.GetFloat("_ShoreZ"));
+  const SceneLook look;
+  const float far = pass.eye.farPlane, fogStart = far * look.fogStart;
+  const Vector2 fog = pass.fog ? Vector2(1 / (far - fogStart), -fogStart / (far - fogStart)) : Vector2(0);
+  glUniform2fv(program->Uniform("uFog"), 1, glm::value_ptr(fog));
+  glUniform3f(program->Uniform("uFogColor"), look.skyHorizon.r, look.skyHorizon.g, look.skyHorizon.b);
   if (reflection) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, picture->second->colorTexture());

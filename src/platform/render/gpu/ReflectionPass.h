@@ -3,8 +3,11 @@
 // surface's material reflects ("_ReflectionTex") draws the scene into its
 // own picture through its set view and projection; after the main camera's
 // scene the surfaces are drawn over it in the variant their shader's detail
-// limit picks. Destroying a render texture frees its picture at once. The
-// ocean's programs are built the first frame such a surface exists.
+// limit picks. A mirror is drawn only while its surface is in the main
+// camera's view and some pixel of the surfaces showed in the last frame (an
+// occlusion query: a sea behind the town's blocks costs nothing). Destroying
+// a render texture frees its picture at once. The ocean's programs are built
+// the first frame such a surface exists.
 #pragma once
 
 #include <memory>
@@ -31,7 +34,11 @@ class ReflectionPass {
 
   // Once a frame, before the passes.
   void Collect();
-  void DrawMirrors(SceneRenderer& scene);
+  // The mirrors of the surfaces the main camera's view (its eye and layers;
+  // none without a camera) takes in, no farther than it reaches, the sky behind.
+  void DrawMirrors(SceneRenderer& scene, const ScenePass* mainView);
+  // A mirror's picture (some surface's "_ReflectionTex"): this pass draws it.
+  bool Mirrors(const Texture2D* texture) const;
   // Into the main camera's picture, after its scene.
   void DrawSurfaces(const ScenePass& pass);
 
@@ -39,6 +46,7 @@ class ReflectionPass {
   struct Surface {
     Matrix4 model;
     Vector3 scale;
+    Vector3 min, max;  // the world box the surface and its waves fill
     Color color;
     int layer;
     std::shared_ptr<Material> material;
@@ -47,11 +55,17 @@ class ReflectionPass {
   // False (logged once) when the ocean's shader does not build.
   bool MakeOcean();
   void MakeGrid();
-  bool Reflected(const Texture2D* texture) const;
+  bool Reflected(const Texture2D* texture, const ScenePass& mainView) const;
   void DrawSurface(const Surface& surface, const ScenePass& pass);
+
+  // Whether any pixel of the surfaces passed the depth test when last drawn.
+  void ReadSurfacesSeen();
 
   std::unique_ptr<OceanShader> ocean_;
   bool oceanFailed_ = false;
+  unsigned seenQuery_ = 0;
+  bool queryPending_ = false;
+  bool surfacesSeen_ = false;  // until a frame shows one
   unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
   int indexCount_ = 0;
   std::unordered_map<const Texture2D*, std::unique_ptr<RenderTarget>> pictures_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <glm/gtc/type_ptr.hpp>
 #include <unordered_set>
 
@@ -132,6 +133,7 @@ void Renderer::DrawTextureCameras() {
   for (const UiBatch& batch : uiList_->batches())
     if (batch.kind == UiTexture::Raw) shown.insert(batch.texture);
   for (Camera* camera : Camera::TextureCameras()) {
+    if (reflections_->Mirrors(camera->targetTexture.get())) continue;  // the reflection pass's own picture
     CameraTarget& entry = TargetFor(camera->targetTexture);
     const bool showing = shown.contains(camera->targetTexture.get());
     if (showing) DrawTextureCamera(*camera, entry);
@@ -236,7 +238,13 @@ void Renderer::Render() {
   uiList_->Build(pressed_, focused_);
   scene_->Collect();
   reflections_->Collect();
-  reflections_->DrawMirrors(*scene_);
+  std::optional<ScenePass> mainView;
+  if (const Camera* camera = Camera::main()) {
+    mainView.emplace();
+    mainView->eye = ViewOf(*camera, kCanvasAspect, std::min(camera->farClipPlane, settings.drawDistance));
+    mainView->layers = camera->cullingMask;
+  }
+  reflections_->DrawMirrors(*scene_, mainView ? &*mainView : nullptr);
   DrawTextureCameras();
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));
