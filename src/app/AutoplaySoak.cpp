@@ -118,7 +118,7 @@ int RunAutoplaySoak(GameApp& game, std::ostream& out, const SoakOptions& options
   while (!gaveUp && gameSeconds < options.gameSeconds && (options.wallSeconds <= 0 || wall() < options.wallSeconds)) {
     for (const LevelChoice& choice : levels) {
       quiet.str({});
-      AutoplayLevel level(game.engine(), game.capture(), city, quiet, choice);
+      AutoplayLevel level(game.engine(), city, quiet, choice);
       const LevelResult result = level.Play(options.levelSeconds);
       gameSeconds += level.seconds();
       if (result == LevelResult::Completed) ++completed;
