@@ -54,7 +54,7 @@ int Autoplay::Run() {
   for (const LevelChoice& choice : Levels()) {
     bool completed = false;
     for (int attempt = 1; attempt <= options_.attempts && !completed; ++attempt) {
-      AutoplayLevel level(game_.engine(), game_.capture(), City(), out_, choice);
+      AutoplayLevel level(game_.engine(), City(), out_, choice);
       level.afterFrame = options_.afterFrame;
       const LevelResult result = level.Play(options_.levelSeconds);
       gameSeconds += level.seconds();

@@ -54,9 +54,18 @@ float FlatDistance(const engine::Vector3& a, const engine::Vector3& b) { return 
 
 }  // namespace
 
-AutoplayLevel::AutoplayLevel(engine::Engine& engine, const engine::CaptureSink& log, const scenes::CityLayout& city,
-                             std::ostream& out, LevelChoice choice)
-    : engine_(engine), city_(city), log_(log), out_(out), choice_(std::move(choice)), driver_(city.roads) {}
+AutoplayLevel::AutoplayLevel(engine::Engine& engine, const scenes::CityLayout& city, std::ostream& out,
+                             LevelChoice choice)
+    : engine_(engine),
+      city_(city),
+      completedLines_(std::make_shared<engine::LineCounter>("Level Completed")),
+      out_(out),
+      choice_(std::move(choice)),
+      driver_(city.roads) {
+  engine::Logger::Instance().AddSink(completedLines_);
+}
+
+AutoplayLevel::~AutoplayLevel() { engine::Logger::Instance().RemoveSink(completedLines_); }
 
 double AutoplayLevel::Now() const { return engine_.time().unscaledTime - start_; }
 
@@ -78,7 +87,6 @@ LevelResult AutoplayLevel::Play(double seconds) {
   start_ = engine_.time().unscaledTime;
   coins_ = engine::PlayerPrefs::GetInt(PrefKeys::kTotalCoins, PrefKeys::kDefaultTotalCoins);
   xp_ = engine::PlayerPrefs::GetInt(PrefKeys::kTotalXP, PrefKeys::kDefaultTotalXP);
-  completedLines_ = log_.CountExactly("Level Completed");
   engine_.Frame();
   Say("started; coins " + std::to_string(coins_) + " XP " + std::to_string(xp_));
   while (Think()) {
@@ -253,9 +261,9 @@ void AutoplayLevel::ReportAwards() {
 }
 
 void AutoplayLevel::ReportLog() {
-  const int completed = log_.CountExactly("Level Completed");
-  if (completed > completedLines_) Say("the level says \"Level Completed\"");
-  completedLines_ = completed;
+  const int completed = completedLines_->count();
+  if (completed > completedSaid_) Say("the level says \"Level Completed\"");
+  completedSaid_ = completed;
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -13,13 +14,13 @@
 
 #include "app/AutoplayDriver.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
 #include "scenes/city/CityLayout.h"
 
 class GamePlayScript;
 
 namespace engine {
-class CaptureSink;
 class Engine;
 class MotorbikeController;
 }  // namespace engine
@@ -44,8 +45,10 @@ class AutoplayLevel {
   static constexpr double kListenSeconds = 3;  // of the telephone order before skipping the rest
   static constexpr double kReadSeconds = 1;    // an objective screen is read before its OK
 
-  AutoplayLevel(engine::Engine& engine, const engine::CaptureSink& log, const scenes::CityLayout& city,
-                std::ostream& out, LevelChoice choice);
+  AutoplayLevel(engine::Engine& engine, const scenes::CityLayout& city, std::ostream& out, LevelChoice choice);
+  ~AutoplayLevel();
+  AutoplayLevel(const AutoplayLevel&) = delete;
+  AutoplayLevel& operator=(const AutoplayLevel&) = delete;
 
   // Called after every frame of the level; may be empty.
   std::function<void()> afterFrame;
@@ -78,7 +81,8 @@ class AutoplayLevel {
 
   engine::Engine& engine_;
   const scenes::CityLayout& city_;
-  const engine::CaptureSink& log_;
+  // Its own count: the app's capture may keep only the log's last lines.
+  std::shared_ptr<engine::LineCounter> completedLines_;
   std::ostream& out_;
   LevelChoice choice_;
   AutoplayDriver driver_;
@@ -97,7 +101,7 @@ class AutoplayLevel {
   bool parked_ = false;
   int coins_ = 0;
   int xp_ = 0;
-  int completedLines_ = 0;
+  int completedSaid_ = 0;
 };
 
 }  // namespace app

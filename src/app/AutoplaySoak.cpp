@@ -101,6 +101,16 @@ std::string MiB(double value) {
   return text;
 }
 
+// The resident set, and of it the anonymous pages: the mapped libraries'
+// pages come and go as the kernel likes, the anonymous ones are what the
+// process itself holds.
+struct Resident {
+  double total = 0, anonymous = 0;
+  static Resident Now() { return {ResidentMiB(), AnonymousResidentMiB()}; }
+};
+
+std::string Describe(const Resident& at) { return MiB(at.total) + " (anonymous " + MiB(at.anonymous) + ")"; }
+
 }  // namespace
 
 int RunAutoplaySoak(GameApp& game, std::ostream& out, const SoakOptions& options,
@@ -112,13 +122,14 @@ int RunAutoplaySoak(GameApp& game, std::ostream& out, const SoakOptions& options
   std::ostringstream quiet;  // the levels' own lines; only a failure's are shown
   const auto wallStart = Clock::now();
   const auto wall = [&] { return std::chrono::duration<double>(Clock::now() - wallStart).count(); };
-  double gameSeconds = 0, warmedUp = 0;
+  double gameSeconds = 0;
+  Resident warmedUp;
   int rounds = 0, completed = 0, failed = 0;
   bool gaveUp = false;
   while (!gaveUp && gameSeconds < options.gameSeconds && (options.wallSeconds <= 0 || wall() < options.wallSeconds)) {
     for (const LevelChoice& choice : levels) {
       quiet.str({});
-      AutoplayLevel level(game.engine(), game.capture(), city, quiet, choice);
+      AutoplayLevel level(game.engine(), city, quiet, choice);
       const LevelResult result = level.Play(options.levelSeconds);
       gameSeconds += level.seconds();
       if (result == LevelResult::Completed) ++completed;
@@ -129,18 +140,20 @@ int RunAutoplaySoak(GameApp& game, std::ostream& out, const SoakOptions& options
         break;
       }
     }
-    if (++rounds == 1) warmedUp = ResidentMiB();
+    if (++rounds == 1) warmedUp = Resident::Now();
     // The trend, at rounds 1, 2, 4, 8...: growth that levels off is a cache, growth that goes on a leak.
     if ((rounds & (rounds - 1)) == 0)
-      out << "soak: after round " << rounds << ": resident " << MiB(ResidentMiB()) << std::endl;
+      out << "soak: after round " << rounds << ": resident " << Describe(Resident::Now()) << std::endl;
   }
-  const double end = ResidentMiB();
+  const Resident end = Resident::Now();
   game.engine().RemoveHook(&timer);
   engine::Logger::Instance().RemoveSink(errors);
   out << "soak: " << rounds << " rounds, " << completed << " levels completed, " << failed << " failed; "
       << static_cast<long>(gameSeconds) << " s of game time in " << static_cast<long>(wall()) << " s\n"
-      << "soak: resident memory after warm-up " << MiB(warmedUp) << ", at the end " << MiB(end) << " (growth "
-      << MiB(end - warmedUp) << ")\n"
+      << "soak: resident memory after warm-up " << MiB(warmedUp.total) << ", at the end " << MiB(end.total)
+      << " (growth " << MiB(end.total - warmedUp.total) << ")\n"
+      << "soak: of it anonymous after warm-up " << MiB(warmedUp.anonymous) << ", at the end " << MiB(end.anonymous)
+      << " (growth " << MiB(end.anonymous - warmedUp.anonymous) << ")\n"
       << "soak: log errors: " << errors->count() << "\n";
   for (const std::string& line : errors->first()) out << "soak:   " << line << "\n";
   out << "soak: frame times: " << timer.Percentiles() << std::endl;

@@ -65,6 +65,7 @@ int RunHeadless(const CommandLine& options, std::ostream& out) {
   appOptions.dataDir = options.dataDir;
   appOptions.settingsFile = options.settingsFile;
   appOptions.stderrLevel = engine::LogLevel::Warning;
+  appOptions.logLinesKept = AppOptions::kPlayedLogLines;
   GameApp game(appOptions);
   engine::WebService::UseMode(engine::WebMode::Curl);  // only scenario files use the web stubs
   game.Boot(scenes::kStartupScene);
@@ -92,6 +93,7 @@ int RunAutoplay(const CommandLine& options, std::ostream& out, ScenarioWindow* w
   if (!appOptions.dataDir) appOptions.dataDir = scratch.emplace("crust-autoplay").path();
   appOptions.settingsFile = options.settingsFile;
   appOptions.stderrLevel = options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning;
+  appOptions.logLinesKept = AppOptions::kPlayedLogLines;
   if (window) {
     appOptions.onCreated = [window](GameApp& app) { window->Attach(app); };
     appOptions.onClosing = [window](GameApp&) { window->Detach(); };

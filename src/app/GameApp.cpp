@@ -14,7 +14,7 @@ namespace app {
 
 GameApp::GameApp(const AppOptions& options)
     : dataDir_(engine::ResolveDataDirectory(options.dataDir)),
-      capture_(std::make_shared<engine::CaptureSink>()),
+      capture_(std::make_shared<engine::CaptureSink>(options.logLinesKept)),
       onClosing_(options.onClosing) {
   auto& logger = engine::Logger::Instance();
   logger.AddSink(capture_);

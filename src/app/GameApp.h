@@ -26,6 +26,11 @@ struct AppOptions {
   std::optional<std::filesystem::path> dataDir;       // --data-dir; default: the XDG data folder
   std::optional<std::filesystem::path> settingsFile;  // --settings; default: settings.toml in dataDir
   bool logToStderr = true;
+  // Log lines the capture keeps in memory (the log file keeps them all):
+  // every one where a scenario file counts them, the last kPlayedLogLines
+  // where the game or the bot plays for hours.
+  static constexpr size_t kPlayedLogLines = 1000;
+  size_t logLinesKept = engine::CaptureSink::kEveryLine;
   engine::LogLevel stderrLevel = engine::LogLevel::Info;
   // Headless runs are silent; the desktop plays through the system's output.
   engine::AudioBackend audio = engine::AudioBackend::Null;

@@ -60,4 +60,15 @@ double ResidentMiB() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+double AnonymousResidentMiB() {
+  std::ifstream in("/proc/self/status");
+  for (std::string line; std::getline(in, line);) {
+    if (!line.starts_with("RssAnon:")) continue;
+    std::istringstream fields(line.substr(8));
+    double kib = 0;
+    return fields >> kib ? kib / 1024.0 : 0;
+  }
+  return 0;
+}
+
 }  // namespace app

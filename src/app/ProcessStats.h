@@ -15,5 +15,9 @@ double SecondsSinceMainStarted();
 double PeakResidentMiB();
 // The resident set size now, in MiB (/proc/self/statm); 0 where unknown.
 double ResidentMiB();
+// Of it, the anonymous pages (RssAnon in /proc/self/status): the heaps and
+// what the process wrote, without the mapped files' pages (the shared
+// libraries' code), which the kernel drops and reads back as it pleases.
+double AnonymousResidentMiB();
 
 }  // namespace app

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "app/Autoplay.h"
+#include "app/AutoplayLevel.h"
 #include "app/GameApp.h"
 #include "app/TempDirectory.h"
+#include "platform/engine/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "scenes/city/CityGenerator.h"
 #include "state/PrefKeys.h"
 
 namespace {
@@ -66,6 +69,24 @@ TEST(AutoplayTest, PlaysMissionOneThenDrivingTestOneToTheirCompleteScreensAndSay
   EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::kTotalXP, 0), 100);
   EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::kUnlockedMission, 1), 2) << "as a player's win unlocks";
   EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::kUnlockedDrivingTest, 1), 2);
+}
+
+// The bot hears the level's own "Level Completed" line even when the app
+// keeps only the log's last line in memory, as a long run's app does, and
+// other lines follow it before the bot looks.
+TEST(AutoplayTest, HearsTheLevelCompletedLineWhenTheAppKeepsOnlyTheLogsLastLine) {
+  app::TempDirectory dir("crust-autoplay-tail");
+  app::AppOptions options = QuietIn(dir.path());
+  options.logLinesKept = 1;
+  app::GameApp game(options);
+  game.Boot("");
+  const scenes::CityLayout city = scenes::GenerateCity();
+  std::ostringstream out;
+  app::AutoplayLevel level(game.engine(), city, out, {"mission 1", 4, PrefKeys::kSelectedMission, 1});
+  level.afterFrame = [] { engine::Debug::Log("a line after the frame's"); };
+  ASSERT_EQ(level.Play(600), app::LevelResult::Completed) << out.str();
+  EXPECT_NE(out.str().find("the level says \"Level Completed\""), std::string::npos) << out.str();
+  EXPECT_LE(game.capture().Lines().size(), 1u);
 }
 
 TEST(AutoplayTest, GivesUpWithTheReasonWhenALevelIsNotDoneInTime) {

@@ -29,4 +29,17 @@ TEST(ProcessStatsTest, PeakResidentMemoryCountsPagesTouched) {
   EXPECT_EQ(block[kTouched - 1], 1);
 }
 
+TEST(ProcessStatsTest, AnonymousResidentMemoryCountsWrittenPagesAndStaysWithinTheWhole) {
+  const double before = app::AnonymousResidentMiB();
+  EXPECT_GT(before, 1.0);
+  constexpr size_t kMiB = 1024 * 1024;
+  constexpr size_t kTouched = 64 * kMiB;
+  auto block = std::make_unique<char[]>(kTouched);
+  std::memset(block.get(), 1, kTouched);
+  const double after = app::AnonymousResidentMiB();
+  EXPECT_GE(after, before + 60.0);
+  EXPECT_LE(after, app::ResidentMiB() + 0.1) << "the anonymous pages are part of the resident set";
+  EXPECT_EQ(block[kTouched - 1], 1);
+}
+
 }  // namespace

@@ -95,6 +95,7 @@ AppOptions DesktopAppOptions(const CommandLine& options) {
   appOptions.settingsFile = options.settingsFile;
   appOptions.stderrLevel = options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning;
   appOptions.audio = engine::AudioBackend::System;
+  appOptions.logLinesKept = AppOptions::kPlayedLogLines;
   // Pages the player opens ("Rate us", the privacy policy) go to the
   // desktop's browser; a screenshot run only records them, as headless does.
   if (!options.screenshot) appOptions.urlOpener = kDesktopUrlOpener;

@@ -61,6 +61,7 @@ Engine* Engine::TryCurrent() { return g_current; }
 //   4. Update, then per-frame services (the ad SDK's main-thread executor)
 //   5. sequences waiting for a frame or for time resume; delayed calls fall due
 //   6. LateUpdate, rendering, end-of-frame sequences, deferred destruction
+//   7. after a single scene load, the heap's freed pages go back to the system
 // In the background none of this runs: see BackgroundFrame.
 // ---------------------------------------------------------------------------
 void Engine::Frame() { Frame(config_.headlessFrameSeconds); }
@@ -88,6 +89,7 @@ void Engine::Frame(double unscaledSeconds) {
   ForEachHook("FrameStart", [](FrameHook* h) { h->FrameStart(); });
 
   EnterPhase(FramePhase::SceneLoads);
+  const int singleLoads = scenes_.singleLoadsDone();
   scenes_.ProcessPending(unscaledSeconds);
 
   EnterPhase(FramePhase::Starts);
@@ -114,6 +116,7 @@ void Engine::Frame(double unscaledSeconds) {
   ResumeCoroutines(true);
   FlushStarts();
   DestroyPending();
+  if (scenes_.singleLoadsDone() != singleLoads && config_.returnFreedMemory) config_.returnFreedMemory();
   CheckInvariants();
   phase_ = FramePhase::Idle;
 }

@@ -15,6 +15,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/FramePhase.h"
+#include "platform/engine/FreedMemory.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ImmediateGui.h"
 #include "platform/engine/Input.h"
@@ -42,6 +43,10 @@ class FrameHook {
 
 struct EngineConfig {
   double headlessFrameSeconds = 1.0 / 60.0;
+  // Run at the end of a frame in which a single scene load took effect: by
+  // then the old scene is gone and the new one drawn once, its upload copies
+  // freed (see FreedMemory.h).
+  std::function<void()> returnFreedMemory = ReturnFreedMemory;
 };
 
 class Engine {

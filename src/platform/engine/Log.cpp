@@ -95,16 +95,20 @@ void FileSink::Write(const LogRecord& record) {
 void CaptureSink::Write(const LogRecord& record) {
   std::lock_guard lock(mutex_);
   lines_.emplace_back(record.text);
+  if (lines_.size() <= keepLast_) return;
+  lines_.pop_front();
+  ++dropped_;
 }
 
 std::vector<std::string> CaptureSink::Lines() const {
   std::lock_guard lock(mutex_);
-  return lines_;
+  return {lines_.begin(), lines_.end()};
 }
 
 void CaptureSink::Clear() {
   std::lock_guard lock(mutex_);
   lines_.clear();
+  dropped_ = 0;
 }
 
 int CaptureSink::CountContaining(std::string_view text) const {
@@ -116,6 +120,15 @@ int CaptureSink::CountContaining(std::string_view text) const {
 int CaptureSink::CountExactly(std::string_view text) const {
   std::lock_guard lock(mutex_);
   return static_cast<int>(std::count(lines_.begin(), lines_.end(), text));
+}
+
+size_t CaptureSink::dropped() const {
+  std::lock_guard lock(mutex_);
+  return dropped_;
+}
+
+void LineCounter::Write(const LogRecord& record) {
+  if (record.text == text_) ++count_;
 }
 
 namespace Debug {

@@ -4,6 +4,10 @@
 // on its own whether to write at all.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
+#include <deque>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -72,18 +76,41 @@ class FileSink : public LogSink {
   unsigned long long inode_ = 0;
 };
 
-// Keeps the bare text of every line, for tests and the scenario runner.
+// Keeps the bare text of the lines, for tests and the scenario runner: every
+// line, or only the last keepLast of them, so that a run of hours keeps its
+// memory flat (the log file has every line). Lines() and the counts see only
+// the lines kept.
 class CaptureSink : public LogSink {
  public:
+  static constexpr size_t kEveryLine = std::numeric_limits<size_t>::max();
+
+  explicit CaptureSink(size_t keepLast = kEveryLine) : keepLast_(keepLast) {}
   void Write(const LogRecord& record) override;
   std::vector<std::string> Lines() const;
   void Clear();
   int CountContaining(std::string_view text) const;
   int CountExactly(std::string_view text) const;
+  // Lines let go since the last Clear to stay within keepLast.
+  size_t dropped() const;
 
  private:
+  const size_t keepLast_;
   mutable std::mutex mutex_;
-  std::vector<std::string> lines_;
+  std::deque<std::string> lines_;
+  size_t dropped_ = 0;
+};
+
+// Counts the lines that are exactly one text, however many lines go by: what
+// a long run watches for without keeping the log.
+class LineCounter : public LogSink {
+ public:
+  explicit LineCounter(std::string text) : text_(std::move(text)) {}
+  void Write(const LogRecord& record) override;
+  int count() const { return count_.load(); }
+
+ private:
+  const std::string text_;
+  std::atomic<int> count_{0};
 };
 
 // The engine log, as game code writes it.

@@ -131,6 +131,7 @@ void SceneManager::Activate(const std::string& name, LoadSceneMode mode) {
     std::vector<int> handles{0};
     for (const auto& scene : scenes_) handles.push_back(scene.handle);
     for (int handle : handles) Unload(handle);
+    ++singleLoadsDone_;
   }
   const int handle = NewSceneHandle(name);
   if (mode == LoadSceneMode::Single || activeHandle_ == 0) activeHandle_ = handle;

@@ -73,6 +73,8 @@ class SceneManager {
   Scene GetActiveScene() const;
   std::vector<Scene> LoadedScenes() const;
   int sceneCount() const;
+  // Single loads that have taken effect so far.
+  int singleLoadsDone() const { return singleLoadsDone_; }
 
   // The scene-loaded event; a handler lives as long as its token.
   int AddSceneLoaded(LoadedHandler handler);
@@ -103,6 +105,7 @@ class SceneManager {
   std::vector<std::shared_ptr<AsyncOperation>> queue_;  // pending loads, in order
   std::vector<std::pair<int, LoadedHandler>> loadedHandlers_;
   int nextToken_ = 1;
+  int singleLoadsDone_ = 0;
 };
 
 }  // namespace engine

@@ -216,4 +216,40 @@ TEST_F(SceneManagerTest, WhatASceneBuildsUnderAKeptObjectWakesWithIt) {
   EXPECT_TRUE(kept->FindChild("Extra")->activeInHierarchy());
 }
 
+// The freed memory goes back to the system once at the end of each frame in
+// which a single load took effect, and at no other frame.
+TEST(SceneManagerFreedMemoryTest, FreedMemoryGoesBackAfterEachSingleLoadOnly) {
+  struct Case {
+    const char* what;
+    std::function<void(SceneManager&)> ask;
+    int framesUntilDone;
+    int returns;
+  };
+  const std::vector<Case> cases{
+      {"a single load", [](SceneManager& s) { s.LoadScene("Level"); }, 1, 1},
+      {"an additive load", [](SceneManager& s) { s.LoadScene("Overlay", LoadSceneMode::Additive); }, 1, 0},
+      {"a background single load", [](SceneManager& s) { s.LoadSceneAsync("Level"); }, 31, 1},
+      {"an unload", [](SceneManager& s) { s.UnloadSceneAsync("Menu"); }, 31, 0},
+      {"two single loads asked at once", [](SceneManager& s) { s.LoadScene("Level"), s.LoadScene("Menu"); }, 1, 1},
+      {"nothing", [](SceneManager&) {}, 1, 0},
+  };
+  for (const Case& c : cases) {
+    int returns = 0;
+    Engine engine({.returnFreedMemory = [&returns] { ++returns; }});
+    engine.scenes().asyncLoadSeconds = 0.5;
+    for (const char* name : {"Menu", "Level", "Overlay"})
+      engine.scenes().Register(name, [name] { GameObject::Create(std::string(name) + "Root"); });
+    engine.scenes().LoadScene("Menu");
+    engine.Frame();
+    returns = 0;
+    c.ask(engine.scenes());
+    for (int frame = 1; frame < c.framesUntilDone; ++frame) engine.Frame();
+    EXPECT_EQ(returns, 0) << c.what << ": nothing before the load takes effect";
+    engine.Frame();
+    EXPECT_EQ(returns, c.returns) << c.what;
+    for (int frame = 0; frame < 5; ++frame) engine.Frame();
+    EXPECT_EQ(returns, c.returns) << c.what << ": once, not every frame after";
+  }
+}
+
 }  // namespace
