@@ -9,18 +9,12 @@
 
 #include "app/Autoplay.h"
 #include "app/GameApp.h"
+#include "app/QuietAppOptions.h"
 #include "app/TempDirectory.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "state/PrefKeys.h"
 
 namespace {
-
-app::AppOptions QuietIn(const std::filesystem::path& dir) {
-  app::AppOptions options;
-  options.dataDir = dir;
-  options.logToStderr = false;
-  return options;
-}
 
 // Where each text first appears in `out` after `from`; npos when it does not.
 std::vector<size_t> Positions(const std::string& out, const std::vector<std::string>& texts) {
@@ -36,7 +30,7 @@ std::vector<size_t> Positions(const std::string& out, const std::vector<std::str
 
 TEST(AutoplayTest, PlaysMissionOneThenDrivingTestOneToTheirCompleteScreensAndSaysSoInOrder) {
   app::TempDirectory dir("crust-autoplay-test");
-  app::GameApp game(QuietIn(dir.path()));
+  app::GameApp game(app::QuietAppOptions(dir.path()));
   std::ostringstream out;
   ASSERT_EQ(app::Autoplay(game, out).Run(), 0) << out.str();
   const std::string text = out.str();
@@ -70,7 +64,7 @@ TEST(AutoplayTest, PlaysMissionOneThenDrivingTestOneToTheirCompleteScreensAndSay
 
 TEST(AutoplayTest, GivesUpWithTheReasonWhenALevelIsNotDoneInTime) {
   app::TempDirectory dir("crust-autoplay-giveup");
-  app::GameApp game(QuietIn(dir.path()));
+  app::GameApp game(app::QuietAppOptions(dir.path()));
   std::ostringstream out;
   app::AutoplayOptions hurried;
   hurried.levelSeconds = 5;  // the call alone takes 3 s, the ride far longer
