@@ -10,6 +10,7 @@
 #include "app/Autoplay.h"
 #include "app/AutoplayLevel.h"
 #include "app/GameApp.h"
+#include "app/QuietAppOptions.h"
 #include "app/TempDirectory.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -17,13 +18,6 @@
 #include "state/PrefKeys.h"
 
 namespace {
-
-app::AppOptions QuietIn(const std::filesystem::path& dir) {
-  app::AppOptions options;
-  options.dataDir = dir;
-  options.logToStderr = false;
-  return options;
-}
 
 // Where each text first appears in `out` after `from`; npos when it does not.
 std::vector<size_t> Positions(const std::string& out, const std::vector<std::string>& texts) {
@@ -39,7 +33,7 @@ std::vector<size_t> Positions(const std::string& out, const std::vector<std::str
 
 TEST(AutoplayTest, PlaysMissionOneThenDrivingTestOneToTheirCompleteScreensAndSaysSoInOrder) {
   app::TempDirectory dir("crust-autoplay-test");
-  app::GameApp game(QuietIn(dir.path()));
+  app::GameApp game(app::QuietAppOptions(dir.path()));
   std::ostringstream out;
   ASSERT_EQ(app::Autoplay(game, out).Run(), 0) << out.str();
   const std::string text = out.str();
@@ -91,7 +85,7 @@ TEST(AutoplayTest, HearsTheLevelCompletedLineWhenTheAppKeepsOnlyTheLogsLastLine)
 
 TEST(AutoplayTest, GivesUpWithTheReasonWhenALevelIsNotDoneInTime) {
   app::TempDirectory dir("crust-autoplay-giveup");
-  app::GameApp game(QuietIn(dir.path()));
+  app::GameApp game(app::QuietAppOptions(dir.path()));
   std::ostringstream out;
   app::AutoplayOptions hurried;
   hurried.levelSeconds = 5;  // the call alone takes 3 s, the ride far longer

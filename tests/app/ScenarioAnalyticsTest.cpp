@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ScenarioAnalytics.h"
+#include "app/ScenarioWords.h"
 #include "platform/analytics/AnalyticsFiles.h"
 #include "platform/analytics/AnalyticsSdk.h"
 #include "platform/analytics/ErrorReportingSdk.h"
@@ -13,12 +14,7 @@ namespace {
 using app::EvaluateAnalyticsExpression;
 using app::RunAnalyticsCommand;
 using app::Token;
-
-std::vector<Token> Words(std::initializer_list<const char*> words) {
-  std::vector<Token> tokens;
-  for (const char* w : words) tokens.push_back({w, false});
-  return tokens;
-}
+using app::Words;
 
 class ScenarioAnalyticsTest : public ::testing::Test {
  protected:

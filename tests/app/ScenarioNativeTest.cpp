@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ScenarioNative.h"
+#include "app/ScenarioWords.h"
 #include "platform/native/AppPreferencesPlugin.h"
 #include "platform/native/DesktopPlugin.h"
 #include "platform/native/JavaClass.h"
@@ -9,12 +10,7 @@ namespace {
 
 using app::EvaluateNativeExpression;
 using app::Token;
-
-std::vector<Token> Words(std::initializer_list<const char*> words) {
-  std::vector<Token> tokens;
-  for (const char* w : words) tokens.push_back({w, false});
-  return tokens;
-}
+using app::Words;
 
 class ScenarioNativeTest : public ::testing::Test {
  protected:

@@ -28,12 +28,19 @@ bool LocalWebServer::Start() {
   if (port_ <= 0) return false;
   // The socket listens from here on: connections wait in its backlog until
   // the thread accepts them, so no one needs to wait for it to be ready.
-  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  thread_ = std::thread([this] {
+    server_->listen_after_bind();
+    listenEnded_ = true;
+  });
   return true;
 }
 
 void LocalWebServer::Stop() {
   if (!thread_.joinable()) return;
+  // httplib's stop() does nothing before the thread has begun to listen, and
+  // the thread would then listen for ever: a test that never called this
+  // server could hang in its teardown on a busy machine.
+  while (!server_->is_running() && !listenEnded_) std::this_thread::yield();
   server_->stop();
   thread_.join();
 }

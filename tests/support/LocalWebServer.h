@@ -2,6 +2,7 @@
 // for the web tests and the promotion demo. Never any other address.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -40,6 +41,7 @@ class LocalWebServer {
  private:
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
+  std::atomic<bool> listenEnded_{false};
   int port_ = -1;
 };
 

@@ -20,8 +20,8 @@
 namespace engine {
 namespace {
 
-constexpr Vector2 kGo{1700, 200};
-constexpr Vector2 kLeft{200, 200};
+constexpr Vector2 kGoButton{1700, 200};
+constexpr Vector2 kLeftButton{200, 200};
 constexpr Vector2 kNowhere{960, 700};
 
 GameObject* Place(const char* name, GameObject* parent, Vector2 centre, Vector2 size) {
@@ -38,8 +38,8 @@ class PointerRouterTest : public uitest::UiFixture {
   PointerRouterTest() {
     canvas = CreateUiObject("Canvas");
     canvas->AddComponent<Canvas>();
-    go = Watched("Go", kGo);
-    left = Watched("Left", kLeft);
+    go = Watched("Go", kGoButton);
+    left = Watched("Left", kLeftButton);
   }
 
   Button* Watched(const char* name, Vector2 centre) {
@@ -93,41 +93,41 @@ struct Script {
 TEST_F(PointerRouterTest, PointersHoldButtonsUntilTheyLiftOrSlideOff) {
   const Script scripts[] = {
       {"the mouse holds until its button comes up",
-       {{[](Fixture& f) { f.MouseDown(kGo); }, "Go+"},
+       {{[](Fixture& f) { f.MouseDown(kGoButton); }, "Go+"},
         {[](Fixture&) {}, ""},
         {[](Fixture& f) { f.MouseUp(); }, "Go-"}}},
       {"two fingers hold a button each and let go one by one",
        {{[](Fixture& f) {
-           f.TouchDown(1, kGo);
-           f.TouchDown(2, kLeft);
+           f.TouchDown(1, kGoButton);
+           f.TouchDown(2, kLeftButton);
          },
          "Go+ Left+"},
         {[](Fixture& f) { f.TouchUp(1); }, "Go-"},
         {[](Fixture&) {}, ""},
         {[](Fixture& f) { f.TouchUp(2); }, "Left-"}}},
       {"a finger and the mouse hold at once",
-       {{[](Fixture& f) { f.TouchDown(7, kLeft); }, "Left+"},
-        {[](Fixture& f) { f.MouseDown(kGo); }, "Go+"},
+       {{[](Fixture& f) { f.TouchDown(7, kLeftButton); }, "Left+"},
+        {[](Fixture& f) { f.MouseDown(kGoButton); }, "Go+"},
         {[](Fixture& f) { f.MouseUp(); }, "Go-"},
         {[](Fixture& f) { f.TouchUp(7); }, "Left-"}}},
       {"sliding off lets go, and sliding back presses nothing",
-       {{[](Fixture& f) { f.MouseDown(kGo); }, "Go+"},
-        {[](Fixture& f) { f.MouseMove(kGo + Vector2(60, 60)); }, ""},  // still on it
+       {{[](Fixture& f) { f.MouseDown(kGoButton); }, "Go+"},
+        {[](Fixture& f) { f.MouseMove(kGoButton + Vector2(60, 60)); }, ""},  // still on it
         {[](Fixture& f) { f.MouseMove(kNowhere); }, "Go-"},
-        {[](Fixture& f) { f.MouseMove(kGo); }, ""},
+        {[](Fixture& f) { f.MouseMove(kGoButton); }, ""},
         {[](Fixture& f) { f.MouseUp(); }, ""}}},
       {"a tap (a scenario's input touch) lets go the frame after",
-       {{[](Fixture&) { Input::PostTap(kGo); }, "Go+"}, {[](Fixture&) {}, "Go-"}, {[](Fixture&) {}, ""}}},
+       {{[](Fixture&) { Input::PostTap(kGoButton); }, "Go+"}, {[](Fixture&) {}, "Go-"}, {[](Fixture&) {}, ""}}},
       {"two fingers on one button let go when the last lifts",
        {{[](Fixture& f) {
-           f.TouchDown(1, kGo);
-           f.TouchDown(2, kGo + Vector2(50, 0));
+           f.TouchDown(1, kGoButton);
+           f.TouchDown(2, kGoButton + Vector2(50, 0));
          },
          "Go+ Go+"},
         {[](Fixture& f) { f.TouchUp(2); }, ""},
         {[](Fixture& f) { f.TouchUp(1); }, "Go-"}}},
       {"a button hidden under the finger lets go at once",
-       {{[](Fixture& f) { f.TouchDown(3, kGo); }, "Go+"},
+       {{[](Fixture& f) { f.TouchDown(3, kGoButton); }, "Go+"},
         {[](Fixture& f) { f.go->gameObject()->SetActive(false); }, "Go-"},
         {[](Fixture& f) {
            f.TouchUp(3);
@@ -135,12 +135,12 @@ TEST_F(PointerRouterTest, PointersHoldButtonsUntilTheyLiftOrSlideOff) {
          },
          ""}}},
       {"a finger sliding off lets go, as the mouse does",
-       {{[](Fixture& f) { f.TouchDown(5, kGo); }, "Go+"},
+       {{[](Fixture& f) { f.TouchDown(5, kGoButton); }, "Go+"},
         {[](Fixture& f) { f.TouchMove(5, kNowhere); }, "Go-"},
         {[](Fixture& f) { f.TouchUp(5); }, ""}}},
       {"a press beside every button holds nothing, even moved onto one",
        {{[](Fixture& f) { f.MouseDown(kNowhere); }, ""},
-        {[](Fixture& f) { f.MouseMove(kGo); }, ""},
+        {[](Fixture& f) { f.MouseMove(kGoButton); }, ""},
         {[](Fixture& f) { f.MouseUp(); }, ""}}},
   };
   for (const Script& script : scripts) {
@@ -181,7 +181,7 @@ TEST_F(PointerRouterTest, ADraggableSliderFollowsItsPointerAndHearsTheLift) {
   // A finger, while the mouse holds a button elsewhere (the touch first: a
   // touch also moves the mouse's position).
   TouchDown(4, {1160 - 50, 200});
-  MouseDown(kGo);
+  MouseDown(kGoButton);
   EXPECT_EQ(Frame(), "Go+");
   EXPECT_FLOAT_EQ(slider->value(), 0.75f);
   TouchMove(4, {760, 900});  // the thumb slides to the left end, off the rect
@@ -197,9 +197,9 @@ TEST_F(PointerRouterTest, ADraggableSliderFollowsItsPointerAndHearsTheLift) {
 }
 
 TEST_F(PointerRouterTest, AProgressBarIsNoControlAndDoesNotShieldTheButtonUnderIt) {
-  auto* bar = Place("Progress", canvas, kGo, {400, 100})->AddComponent<Slider>();
+  auto* bar = Place("Progress", canvas, kGoButton, {400, 100})->AddComponent<Slider>();
   bar->SetValueWithoutNotify(0.3f);
-  MouseDown(kGo + Vector2(20, 0));
+  MouseDown(kGoButton + Vector2(20, 0));
   EXPECT_EQ(Frame(), "Go+");
   EXPECT_FLOAT_EQ(bar->value(), 0.3f);
   MouseUp();
