@@ -70,7 +70,7 @@ TEST(AutoplayTest, PlaysMissionOneThenDrivingTestOneToTheirCompleteScreensAndSay
 // other lines follow it before the bot looks.
 TEST(AutoplayTest, HearsTheLevelCompletedLineWhenTheAppKeepsOnlyTheLogsLastLine) {
   app::TempDirectory dir("crust-autoplay-tail");
-  app::AppOptions options = QuietIn(dir.path());
+  app::AppOptions options = app::QuietAppOptions(dir.path());
   options.logLinesKept = 1;
   app::GameApp game(options);
   game.Boot("");
