@@ -240,9 +240,10 @@ void ReflectionPass::DrawSurface(const Surface& surface, const ScenePass& pass) 
   const Vector2 fog = pass.fog ? Vector2(1 / (far - fogStart), -fogStart / (far - fogStart)) : Vector2(0);
   glUniform2fv(program->Uniform("uFog"), 1, glm::value_ptr(fog));
   glUniform3f(program->Uniform("uFogColor"), look.skyHorizon.r, look.skyHorizon.g, look.skyHorizon.b);
-  if (reflection) {
+  if (OceanShader::Reflects(name)) {
+    // No mirror yet: no texture, never one the pass may be drawing into.
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, picture->second->colorTexture());
+    glBindTexture(GL_TEXTURE_2D, reflection ? picture->second->colorTexture() : 0);
     glUniform1i(program->Uniform("_ReflectionTex"), 0);
   }
   if (OceanShader::SeeThrough(name)) {
