@@ -1,6 +1,9 @@
 #include "platform/render/gpu/OceanShader.h"
 
-#include <string_view>
+#include <algorithm>
+#include <iterator>
+
+#include "platform/engine/Log.h"
 
 namespace engine {
 
@@ -86,23 +89,19 @@ constexpr VariantDefines kVariants[] = {
 
 }  // namespace
 
-std::unique_ptr<OceanShader> OceanShader::Create(std::string& why) {
-  auto shader = std::unique_ptr<OceanShader>(new OceanShader());
-  for (const auto& variant : kVariants) {
-    const std::string defines = variant.defines;
-    auto program = ShaderProgram::Build(defines + kVertex, defines + kFragment, why);
-    if (!program) {
-      why = std::string(variant.name) + ": " + why;
-      return nullptr;
-    }
-    shader->variants_[variant.name] = std::move(program);
-  }
-  return shader;
-}
-
-const ShaderProgram* OceanShader::Variant(const std::string& name) const {
+const ShaderProgram* OceanShader::Variant(const std::string& name) {
   auto found = variants_.find(name);
-  return found == variants_.end() ? nullptr : found->second.get();
+  if (found != variants_.end()) return found->second.get();
+  const auto* variant = std::find_if(std::begin(kVariants), std::end(kVariants),
+                                     [&](const VariantDefines& known) { return name == known.name; });
+  if (variant == std::end(kVariants)) return nullptr;
+  std::string why;
+  const std::string defines = variant->defines;
+  auto& program = variants_[name];
+  program = ShaderProgram::Build(defines + kVertex, defines + kFragment, why);
+  if (!program)
+    Debug::LogError("render: the ocean's " + name + " does not build (" + why + "); its surfaces are not drawn");
+  return program.get();
 }
 
 bool OceanShader::Reflects(const std::string& name) { return name.find("reflective") != std::string::npos; }

@@ -15,18 +15,19 @@
 
 namespace engine {
 
+// A variant is built the first time it is asked for: the driver keeps about
+// 0.9 MiB for each linked program, and a sea draws one or two of the four.
 class OceanShader {
  public:
-  // nullptr (reason in why) when a variant does not build.
-  static std::unique_ptr<OceanShader> Create(std::string& why);
-
   // The program of a variant by name ("ocean-opaque", "ocean-transparent",
-  // "ocean-opaque-reflective", "ocean-transparent-reflective"); nullptr for another name.
-  const ShaderProgram* Variant(const std::string& name) const;
+  // "ocean-opaque-reflective", "ocean-transparent-reflective"); nullptr for
+  // another name, or (logged once) when the variant does not build.
+  const ShaderProgram* Variant(const std::string& name);
   static bool Reflects(const std::string& name);
   static bool SeeThrough(const std::string& name);
 
  private:
+  // A variant that did not build stays here as nullptr, so it is tried once.
   std::map<std::string, std::unique_ptr<ShaderProgram>> variants_;
 };
 

@@ -70,20 +70,13 @@ ReflectionPass::~ReflectionPass() {
   glDeleteVertexArrays(1, &vertexArray_);
 }
 
-// Most scenes have no such surface, and the driver keeps about 4 MiB for
-// the ocean's four programs: they are built the first frame one is there.
-bool ReflectionPass::MakeOcean() {
-  if (ocean_ || oceanFailed_) return ocean_ != nullptr;
-  std::string why;
-  ocean_ = OceanShader::Create(why);
-  if (!ocean_) {
-    oceanFailed_ = true;
-    Debug::LogError("render: the ocean's shader does not build (" + why + "); its surfaces are not drawn");
-    return false;
-  }
+// Most scenes have no such surface: the grid is made the first frame one is
+// there, and each program the first frame a surface draws with it.
+void ReflectionPass::MakeOcean() {
+  if (ocean_) return;
+  ocean_ = std::make_unique<OceanShader>();
   MakeGrid();
   glGenQueries(1, &seenQuery_);
-  return true;
 }
 
 void ReflectionPass::MakeGrid() {
@@ -129,7 +122,7 @@ void ReflectionPass::Collect() {
     PlaneBox(surface.model, surface.min, surface.max);
     surfaces_.push_back(std::move(surface));
   }
-  if (!surfaces_.empty() && !MakeOcean()) surfaces_.clear();
+  if (!surfaces_.empty()) MakeOcean();
 }
 
 // Only for a surface in view whose detail level picks a reflective variant:
@@ -215,11 +208,9 @@ void ReflectionPass::DrawSurface(const Surface& surface, const ScenePass& pass) 
   const Material& material = *surface.material;
   const ShaderVariant* variant = material.shader->ActiveVariant();
   if (!variant) return;
-  std::string name = variant->name;
+  const std::string& name = variant->name;
   auto picture = pictures_.find(material.GetTexture("_ReflectionTex").get());
   const bool reflection = OceanShader::Reflects(name) && picture != pictures_.end();
-  if (OceanShader::Reflects(name) && !reflection)  // the mirror has not drawn yet
-    name = OceanShader::SeeThrough(name) ? "ocean-transparent" : "ocean-opaque";
   const ShaderProgram* program = ocean_->Variant(name);
   if (!program) return;
   program->Use();
@@ -238,7 +229,10 @@ void ReflectionPass::DrawSurface(const Surface& surface, const ScenePass& pass) 
   glUniform3f(program->Uniform("uLightColor"), light.r * strength, light.g * strength, light.b * strength);
   glUniform3fv(program->Uniform("uTowardsLight"), 1, glm::value_ptr(towardsLight));
   glUniform1f(program->Uniform("_Alpha"), material.GetFloat("_Alpha"));
-  glUniform1f(program->Uniform("_ReflectionIntensity"), material.GetFloat("_ReflectionIntensity"));
+  // Until the mirror has drawn, the reflective program mixes none of it in
+  // (as the plain variant draws) rather than the driver keeping a second one.
+  const float intensity = reflection ? material.GetFloat("_ReflectionIntensity") : 0.0f;
+  glUniform1f(program->Uniform("_ReflectionIntensity"), intensity);
   glUniform1f(program->Uniform("_ShoreLineIntensity"), material.GetFloat("_ShoreLineIntensity"));
   glUniform1f(program->Uniform("_ShoreZ"), material.GetFloat("_ShoreZ"));
   const SceneLook look;
@@ -246,9 +240,10 @@ void ReflectionPass::DrawSurface(const Surface& surface, const ScenePass& pass) 
   const Vector2 fog = pass.fog ? Vector2(1 / (far - fogStart), -fogStart / (far - fogStart)) : Vector2(0);
   glUniform2fv(program->Uniform("uFog"), 1, glm::value_ptr(fog));
   glUniform3f(program->Uniform("uFogColor"), look.skyHorizon.r, look.skyHorizon.g, look.skyHorizon.b);
-  if (reflection) {
+  if (OceanShader::Reflects(name)) {
+    // No mirror yet: no texture, never one the pass may be drawing into.
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, picture->second->colorTexture());
+    glBindTexture(GL_TEXTURE_2D, reflection ? picture->second->colorTexture() : 0);
     glUniform1i(program->Uniform("_ReflectionTex"), 0);
   }
   if (OceanShader::SeeThrough(name)) {

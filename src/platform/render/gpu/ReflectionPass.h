@@ -6,8 +6,8 @@
 // limit picks. A mirror is drawn only while its surface is in the main
 // camera's view and some pixel of the surfaces showed in the last frame (an
 // occlusion query: a sea behind the town's blocks costs nothing). Destroying
-// a render texture frees its picture at once. The ocean's programs are built
-// the first frame such a surface exists.
+// a render texture frees its picture at once. Each of the ocean's programs is
+// built the first frame a surface draws with it.
 #pragma once
 
 #include <memory>
@@ -52,8 +52,7 @@ class ReflectionPass {
     std::shared_ptr<Material> material;
   };
   ReflectionPass() = default;
-  // False (logged once) when the ocean's shader does not build.
-  bool MakeOcean();
+  void MakeOcean();
   void MakeGrid();
   bool Reflected(const Texture2D* texture, const ScenePass& mainView) const;
   void DrawSurface(const Surface& surface, const ScenePass& pass);
@@ -62,7 +61,6 @@ class ReflectionPass {
   void ReadSurfacesSeen();
 
   std::unique_ptr<OceanShader> ocean_;
-  bool oceanFailed_ = false;
   unsigned seenQuery_ = 0;
   bool queryPending_ = false;
   bool surfacesSeen_ = false;  // until a frame shows one
