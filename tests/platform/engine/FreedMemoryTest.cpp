@@ -22,7 +22,7 @@ double AnonymousMiB() {
 }
 
 TEST(FreedMemoryTest, PagesFreedBelowALiveBlockLeaveTheResidentSet) {
-#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(__GLIBC__)
   GTEST_SKIP() << "the C library's allocator does not serve this build";
 #endif
   // 64 MiB in blocks below the size the allocator maps on their own, all

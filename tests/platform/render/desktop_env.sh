@@ -15,5 +15,6 @@ export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 # Under ThreadSanitizer, races inside the uninstrumented sound and GL
 # libraries are theirs, not ours (the list says which).
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-export TSAN_OPTIONS="suppressions=$here/tsan-desktop.supp${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
+# The last suppressions= wins, so this list goes after any the caller set.
+export TSAN_OPTIONS="${TSAN_OPTIONS:+$TSAN_OPTIONS:}suppressions=$here/tsan-desktop.supp"
 xvfb=(xvfb-run -a -s "-screen 0 1280x720x24")

@@ -12,7 +12,7 @@ fi
 export LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null
 export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 # The same list of the GL and sound libraries' own races as the other window tests.
-export TSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/tsan-desktop.supp${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
+export TSAN_OPTIONS="${TSAN_OPTIONS:+$TSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/tsan-desktop.supp"
 rm -rf "$work"
 mkdir -p "$work"
 failed=0

@@ -96,7 +96,9 @@ TEST(SplashNativeBridgeTest, APlugInWithoutTheInitializerIsLoggedAndTheGameGoesO
   EXPECT_NE(engine::FindObjectOfType<Holmvik::UseOfPrefListner>(), nullptr) << "its object is kept all the same";
 }
 
-TEST(SplashNativeBridgeTest, TheFirstLaunchMarkOutlivesAKillRightAfterBootAndALaterPutDoesNot) {
+// Its own suite, so its process forks before any other test has started threads
+// (the thread sanitizer cannot follow a fork of a threaded process).
+TEST(SplashNativeBridgeKillTest, TheFirstLaunchMarkOutlivesAKillRightAfterBootAndALaterPutDoesNot) {
   app::TempDirectory dir("crust-native-kill");
   const auto outcome = native_test::RunAndKill([&] {
     app::GameApp game(app::QuietAppOptions(dir.path()));
