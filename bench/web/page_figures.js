@@ -3,31 +3,16 @@
 // time from the start of the page's load to the splash's first frame and to
 // the main menu; and the frame time while riding. Measured, never asserted.
 //   NODE_PATH=... node page_figures.js WEB_DIR CHROMIUM [RUNS]
-const http = require('http');
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
+const { servePage } = require('../../tests/web/browser/serve_page.js');
 const { chromium } = require('playwright-core');
 
 const [webDir, executablePath, runsText] = process.argv.slice(2);
 const runs = Number(runsText || 3);
 const kFiles = ['index.html', 'crust-courier.js', 'crust-courier.wasm', 'crust-courier.data'];
-const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
 
-function serve() {
-  const root = path.resolve(webDir);
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    const file = path.resolve(root, '.' + (name === '/' ? '/index.html' : name));
-    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const mib = (bytes) => (bytes / 1048576).toFixed(2) + ' MiB';
@@ -99,7 +84,7 @@ async function ride(browser, url) {
 
 async function main() {
   downloadSizes();
-  const server = await serve();
+  const server = await servePage(webDir);
   const url = `http://127.0.0.1:${server.address().port}/`;
   const browser = await chromium.launch({
     executablePath,

@@ -2,30 +2,13 @@
 // main menu, a touch on Play opens the mode screen, and saved progress
 // survives a reload. Screenshots and the load timings are left in WORK_DIR.
 //   node page_test.js WEB_DIR WORK_DIR CHROMIUM
-const http = require('http');
 const fs = require('fs');
 const path = require('path');
 const { chromium } = require('playwright-core');
+const { servePage } = require('./serve_page.js');
 
 const [webDir, workDir, executablePath] = process.argv.slice(2);
-const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                 '.data': 'application/octet-stream' };
 
-// The built page, served on loopback only, nothing outside webDir.
-function serve() {
-  const root = path.resolve(webDir);
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    const file = path.resolve(root, '.' + (name === '/' ? '/index.html' : name));
-    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 // A finger held for a few frames, as a player's tap is.
 async function touch(page, cdp, fx, fy) {
@@ -52,7 +35,7 @@ async function checkSavedProgressSurvivesAReload(page) {
 }
 
 async function main() {
-  const server = await serve();
+  const server = await servePage(webDir);
   const url = `http://127.0.0.1:${server.address().port}/`;
   const browser = await chromium.launch({
     executablePath,
