@@ -39,13 +39,8 @@ WebResult Succeeded(const Transfer& transfer, const emscripten_fetch_t* fetch) {
     result.body.clear();
     return result;
   }
-  if (transfer.job.content == WebContent::Image) {
-    auto texture = DecodeImage(result.body, transfer.job.limits.maxImageSide, transfer.job.url);
-    if (texture)
-      result.texture = texture.value();
-    else
-      result.error = texture.error();
-  }
+  if (transfer.job.content == WebContent::Image)
+    DecodeImageInto(result, transfer.job.limits.maxImageSide, transfer.job.url);
   return result;
 }
 

@@ -79,13 +79,8 @@ WebResult ResultOf(Transfer& transfer, CURL* easy, CURLcode code) {
     return result;
   }
   result.body = std::move(transfer.body);
-  if (transfer.job.content == WebContent::Image) {
-    auto texture = DecodeImage(result.body, transfer.job.limits.maxImageSide, transfer.job.url);
-    if (texture)
-      result.texture = texture.value();
-    else
-      result.error = texture.error();
-  }
+  if (transfer.job.content == WebContent::Image)
+    DecodeImageInto(result, transfer.job.limits.maxImageSide, transfer.job.url);
   return result;
 }
 

@@ -36,4 +36,12 @@ Result<std::shared_ptr<Texture2D>> DecodeImage(std::string_view bytes, int maxSi
   return texture;
 }
 
+void DecodeImageInto(WebResult& result, int maxSide, const std::string& name) {
+  auto texture = DecodeImage(result.body, maxSide, name);
+  if (texture)
+    result.texture = texture.value();
+  else
+    result.error = texture.error();
+}
+
 }  // namespace engine

@@ -6,8 +6,8 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/web/RealWeb.h"
 #include "platform/web/ImageDecode.h"
+#include "platform/web/RealWeb.h"
 #include "platform/web/WebAddress.h"
 #include "platform/web/WebPump.h"
 
@@ -67,13 +67,7 @@ WebResult SimulatedResult(const std::string& url, WebContent content) {
   if (rule->second->body.size() > cap)
     return Failed("refused: the body is larger than " + std::to_string(cap) + " bytes");
   WebResult result{{}, rule->second->status, rule->second->body, {}};
-  if (content == WebContent::Image) {
-    auto texture = DecodeImage(result.body, limits.maxImageSide, url);
-    if (texture)
-      result.texture = texture.value();
-    else
-      result.error = texture.error();
-  }
+  if (content == WebContent::Image) DecodeImageInto(result, limits.maxImageSide, url);
   return result;
 }
 
